@@ -1,0 +1,249 @@
+// The Zarit power pack (type code 37): the data of its commands, its records
+// as the device page shows them, its status rows and alarm texts. The ZaritE
+// (ZaritECodec) takes its counters, dates, owner, alarms and service status
+// from here. The page gathers its controls' state, calls these and moves the
+// results into its controls; text ids are English ids to which the page adds
+// its language offset (PageText::Compose).
+//
+// Rules the page takes from the shared pieces: the modelling-light radios
+// from ModellingLight::EnabledRadios over the three aux bars (no preset
+// test; the radio handlers and SetLightsInhibited recompute them, record 1
+// does not), the spin stepping from SpinStepper with kSpinDownLimit, the
+// status panel from PlanStatusPanel with kAlarmTitleOrder, the OK button from
+// PlanStatusSet(flags, true, true), the caption from UnitInfoText::Caption and
+// the energy texts from FormatEnergyTextZarit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "units/core/CommandBytes.h"
+#include "units/core/MemoryDetail.h"
+#include "units/core/PageText.h"
+#include "units/core/PowerPackRecords.h"
+#include "units/core/RecordView.h"
+#include "units/core/Selections.h"
+#include "units/core/ServiceStatus.h"
+#include "units/core/StatusPlan.h"
+
+namespace ZaritCodec {
+
+// ---- Commands ----
+
+// The lights of command 1: its value names the light.
+enum Light { kMainLight = 0, kAuxLight1 = 1, kAuxLight2 = 2, kAuxLight3 = 3 };
+
+// What the builder gathers from the page and its setting pages.
+struct CommandState {
+    int mainValue = 0;              // main bar value
+    std::array<int, 3> auxValue{};  // aux bars 1 to 3
+    std::array<bool, 3> auxOn{};    // aux bars switched on (IsOn)
+    int spinStep = 0;               // step of the spin button being sent, 0 otherwise
+    // Command 11: both notebooks' pages, the aux page's field (0 sequence,
+    // 1 T0.1, 2 interval, 3 alternate, 4 delay, 5 colour, 6 number of packs),
+    // the memory page's memory and the lamp page's three roles.
+    Selections selections;
+    // Command 17: the page's power-display mode and the options page's boxes.
+    int powerDisplayMode = 0;
+    bool slow = false;
+    bool reduced = false;
+    bool speedDisplay = false;  // ID_OP_SPEEDDISPLAY
+    bool readiness = false;     // ID_OP_READINESS
+    bool sensitivity = false;   // ID_OP_SENSITIVITY
+    // Command 19: GetBuzzerVolume (0 to 3), GetBuzzerMode (0, 1), GetBrightness (0 to 3).
+    int buzzerVolume = 0;
+    int buzzerMode = 0;
+    int brightness = 0;
+    std::string owner;   // command 22: IDC_IN_OWNER_SERVICE, in the local code page
+    std::string serial;  // command 25: IDC_IN_SER
+};
+
+// The data bytes of command code with value, exactly as many as the unit
+// expects; empty for a code this family never sends. Command 1's value is a
+// Light (anything else sends nothing); command 10's value is the number of
+// packs x 256 + this unit's place. Side effects are the page's part: 1 with a
+// spin step turns the LED red, 6 and 20 start the busy handshake (step
+// pending, second step pending).
+std::optional<CommandBytes> BuildCommand(int16_t code, int32_t value, const CommandState& state);
+
+// ---- Records ----
+
+// Record 1, status (read to byte 24). The outlets' availability also enables
+// the lamp page's box of the outlet (SetLampChoice); the page keeps their
+// values as the last aux values for record 98.
+struct Status {
+    int mainValue = 0;
+    bool powerOn = false;
+    std::array<PowerPackRecords::AuxOutlet, 3> outlets;
+    int modellingLightMode = 0;  // radio index: 0 PROPMAX, 1 FULL, 2 LOW, 3 to 7 PROP1 to PROP5
+    bool lmOverShown = false;    // IDC_LM_OVER shown (ShowLmOverIfChanged)
+    PageText lmOverText;         // IDC_LM_OVER: "set to prop" and the level
+};
+std::optional<Status> DecodeStatus(const RecordView& record);
+
+// Record 2, aux functions (read to byte 22), in the order the aux page takes
+// them: sequence (from the unit), delay, number of packs, place, T0.1 value
+// (the suggested slot when t01Suggested), colour (the suggested slot when
+// colourSuggested), T0.1 mode, shortest interval, interval (the suggested
+// slot when intervalSuggested), strobe (SetStrobo, then the page's
+// SetLightsInhibited), flags. It also ends both pending steps and the busy
+// state.
+struct AuxFunctions {
+    int sequence = 0;
+    int delay = 0;             // hundredths of a second
+    int packs = 0;             // number of alternating packs
+    int place = 0;             // this unit's place in the alternation
+    int t01Value = 0;
+    bool t01Suggested = false;
+    int colour = 0;            // colour step, 4 the optimum
+    bool colourSuggested = false;
+    int t01Mode = 0;
+    int minInterval = 0;
+    int interval = 0;          // hundredths of a second
+    bool intervalSuggested = false;
+    bool strobe = false;
+    int flags = 0;             // aux status flags
+};
+std::optional<AuxFunctions> DecodeAuxFunctions(const RecordView& record);
+
+// Record 3, selections (read to byte 9): the state command 11 sends. The
+// notebooks change only when they show another page; the aux page takes
+// field indexes above 6 as 6.
+std::optional<Selections> DecodeSelections(const RecordView& record);
+
+// Record 4, unit information (read to byte 17), for the info page; the
+// caption is UnitInfoText::Caption(address, model, serial).
+struct UnitInfo {
+    std::string version;   // "37.05 / 38.12"
+    int versionMinor = 0;  // GetProgramVersion
+    std::string model;     // "Zarit Z4S", "Zarit Z2S", "Zarit Z4", "Zarit Z2"
+    std::string voltage;   // "100-230V", "230V", "117V", "100V"
+    int supplyTextId = 0;  // SetActualVoltage
+    std::string serial;    // eight characters, up to a 0
+};
+std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record);
+
+// Record 5, options (read to byte 7), in the order the setters take them;
+// nothing is sent back by them except as the setters say (SetPowerDisplay,
+// SetSpeedDisplay).
+struct Options {
+    bool modellingLightOn = false;
+    bool ir = false;            // IDC_FL_IR
+    bool cell = false;          // IDC_FL_CELL
+    bool slow = false;
+    bool reduced = false;
+    bool store = false;         // aux page's IDC_AU_STORE
+    bool rf = false;            // IDC_FL_RF
+    bool powerDisplay = false;  // IDC_OP_POWERDISPLAY, then SetPowerDisplayMode
+    bool speedDisplay = false;
+    int buzzerVolume = 0;       // 0 to 3
+    int buzzerMode = 0;         // 0 or 1
+    int brightness = 0;         // 0 to 3
+    bool readiness = false;
+    bool sensitivity = false;
+    bool speedFlag = false;     // SetSpeedFlag: IDC_SPEED and the bars' speed offset
+    bool user = false;          // IDC_USER, set without an event
+};
+std::optional<Options> DecodeOptions(const RecordView& record);
+
+// Record 6, counters (read to byte 11).
+struct Counters {
+    std::string counter;       // 24 bits
+    std::string totalCounter;  // 32 bits, unsigned
+};
+std::optional<Counters> DecodeCounters(const RecordView& record);
+
+// Record 7, alarms (read to byte 8); the page then updates the alarm texts
+// (PlanAlarmTexts) and the status rows.
+struct Alarms {
+    int charge = 0;
+    int thermo = 0;
+    int coolingSeconds = 0;  // unsigned, 0 to 65535
+};
+std::optional<Alarms> DecodeAlarms(const RecordView& record);
+
+// Record 8, dates (read to byte 11).
+struct Dates {
+    std::string delivery;  // "3.2012"
+    std::string service;
+    std::string factory;
+};
+std::optional<Dates> DecodeDates(const RecordView& record);
+
+// Record 10, the owner: the bytes from byte 5 to byte 24, as far as the record
+// has them, up to a 0 byte, without blanks at the end (the blanks inside stay).
+// Empty only for a record without its five header bytes.
+std::optional<std::string> DecodeOwner(const RecordView& record);
+
+// Record 98 carries nothing to decode: the page sets the aux bars back to the
+// values of the last record 1 (0 before one came), without warning, and the
+// LED red.
+
+// Record 100, service status: the voltages from service level 2 on, each
+// flash voltage the byte x 14200 / 5000, no nominal voltage (read to byte 6,
+// with the voltages to byte 10). The LED is green (2) when ready, else red
+// (1); a changed level goes to the info page and redraws the status rows.
+std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record);
+
+// Records 101 to 104, memories 1 to 4 (read to byte 15). The page shows a
+// memory only while its radio is checked; an empty one it answers with
+// command 12 and the index, leaving the table as it is.
+struct MemoryOutlet {
+    // FormatEnergyTextZarit(value, available, on, flags, channel, ...): flags
+    // bit 0 the memory's strobe, bit 1 its speed.
+    int value = 0;
+    bool available = false;
+    bool on = false;
+    int flags = 0;
+    int channel = 0;
+};
+struct Memory {
+    int index = 0;  // 0 to 3
+    bool empty = false;
+    // Left column, lines 2, 3, 4: outlets 1, 2, 3.
+    std::array<MemoryOutlet, 3> outlets;
+    // Right column, lines 1 to 5; empty lines have empty texts.
+    std::array<MemoryLine, 5> right;
+    // Line 5 of the left column: the sixth entry, if any.
+    MemoryLine left5;
+};
+// The strobe entry reads "strobo" "on", at the German language offset (500)
+// "Strobo" "ein".
+std::optional<Memory> DecodeMemory(const RecordView& record, int languageOffset);
+
+// ---- Status panel and light rules ----
+
+// The aux page's values that the status rows show.
+struct AuxValues {
+    int colour = 4;             // GetColour
+    int colourSuggested = 4;    // GetColourAlt
+    int t01Mode = 0;
+    int t01Value = 0;
+    int t01ValueSuggested = 0;
+    int sequence = 0;
+    int interval = 0;           // hundredths of a second
+    int intervalSuggested = 0;
+    int delay = 0;              // hundredths of a second
+    int place = 0;              // this unit's place in the alternation
+};
+
+// The four status rows, red texts and panel request from the aux page and
+// the aux status flags: first the colour, flash-duration or T0.1 row (always),
+// then sequence, interval, delay and place (the place only while no flag of
+// 0x9E is set); flags 0x9E ask for the suggested-settings view.
+StatusRows BuildStatusRows(const AuxValues& aux, int flags);
+
+// The alarm lines of record 7: a cooling break reads "approx. 45 sec" (60
+// seconds or less) or "approx. 2 min" and "cool - break"; IDC_ST_ALARM is
+// emptied whatever the alarm.
+AlarmLines PlanAlarmTexts(const AlarmState& alarms, int coolingSeconds);
+
+// The charge error names the title first.
+const AlarmTitleOrder kAlarmTitleOrder = AlarmTitleOrder::ChargeFirst;
+
+// A repeated down step of any light's spin goes on while the bar is above this.
+const int kSpinDownLimit = 1;
+
+}  // namespace ZaritCodec
