@@ -93,9 +93,7 @@ void CSpinArrowButton::OnMouse(wxMouseEvent& event)
         EndPress();
         SendReleaseEvent();
     } else if (event.ButtonDown()) {
-        m_timer.Stop();
-        SendSpinEvent();
-        m_timer.Start(m_firstDelay, wxTIMER_CONTINUOUS);
+        BeginSteps();
         Press();
     } else {
         // The second click of a double click steps no further; its release
@@ -108,20 +106,18 @@ void CSpinArrowButton::KeyDown()
 {
     if (!IsEnabled())
         return;
-    // The keyboard repeats a held key itself: no timer of our own.
-    SendSpinEvent();
-    if (!m_pressed) {
-        m_pressed = true;
-        Refresh();
-    }
+    BeginSteps();
+    m_pressed = true;
+    Refresh();
 }
 
+// Unlike a mouse button's, a key's release ends only a press of its own: a
+// key pressed elsewhere must not make the page send.
 void CSpinArrowButton::KeyUp()
 {
-    if (!m_pressed || m_timer.IsRunning())
+    if (!m_pressed)
         return;
-    m_pressed = false;
-    Refresh();
+    EndPress();
     SendReleaseEvent();
 }
 
@@ -145,6 +141,13 @@ void CSpinArrowButton::OnCaptureLost(wxMouseCaptureLostEvent&)
     EndPress();
     if (held)
         SendReleaseEvent();
+}
+
+void CSpinArrowButton::BeginSteps()
+{
+    m_timer.Stop();
+    SendSpinEvent();
+    m_timer.Start(m_firstDelay, wxTIMER_CONTINUOUS);
 }
 
 void CSpinArrowButton::Press()

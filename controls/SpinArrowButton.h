@@ -21,8 +21,8 @@ public:
     // The spin button takes the focus as a whole, not its halves.
     bool AcceptsFocus() const override { return false; }
 
-    // A key that stands for this arrow went down (again, while held) or up:
-    // one step per press, as a click, and the end of the press on release.
+    // A key that stands for this arrow went down or came up: the press and
+    // the release of a mouse button, without the mouse.
     void KeyDown();
     void KeyUp();
     // Whether more steps of the press are to come.
@@ -34,6 +34,8 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnPaint(wxPaintEvent& event);
 
+    // The first step of a press, and the timer for the ones that follow.
+    void BeginSteps();
     void Press();
     void EndPress();
     void SendSpinEvent();

@@ -1,6 +1,7 @@
 #include "controls/SpinButton.h"
 
 #include "controls/SpinArrowButton.h"
+#include "controls/StepKeys.h"
 
 wxBEGIN_EVENT_TABLE(CSpinButton, wxControl)
     EVT_SIZE(CSpinButton::OnSize)
@@ -59,31 +60,54 @@ void CSpinButton::OnSize(wxSizeEvent& event)
 
 CSpinArrowButton* CSpinButton::ArrowOf(const wxKeyEvent& event) const
 {
-    if (event.HasAnyModifiers())
-        return nullptr;
-    switch (event.GetKeyCode()) {
-    case WXK_UP:
-    case WXK_NUMPAD_UP:
+    switch (StepKeyOf(event)) {
+    case StepKey::LineUp:
         return m_up;
-    case WXK_DOWN:
-    case WXK_NUMPAD_DOWN:
+    case StepKey::LineDown:
         return m_down;
     default:
+        // The arrows have no page step.
         return nullptr;
     }
 }
 
 void CSpinButton::OnKey(wxKeyEvent& event)
 {
-    CSpinArrowButton* arrow = ArrowOf(event);
+    const bool down = event.GetEventType() == wxEVT_KEY_DOWN;
+    if (m_keyArrow && event.GetKeyCode() == m_key) {
+        if (down) {
+            // The keyboard's own repeat: the arrow steps on by its timer.
+            ++m_keyDowns;
+            return;
+        }
+        // Some keyboards repeat as a release followed at once by a press:
+        // the release counts once the events already queued are handled,
+        // unless the key went down again among them.
+        const unsigned downs = m_keyDowns;
+        CallAfter([this, downs] {
+            if (m_keyDowns == downs)
+                EndKeyPress();
+        });
+        return;
+    }
+    CSpinArrowButton* arrow = down ? ArrowOf(event) : nullptr;
     if (!arrow) {
         // Tab and the rest go on to the toolkit's navigation.
         event.Skip();
         return;
     }
-    if (event.GetEventType() == wxEVT_KEY_DOWN)
-        arrow->KeyDown();
-    else
+    EndKeyPress();
+    m_keyArrow = arrow;
+    m_key = event.GetKeyCode();
+    ++m_keyDowns;
+    arrow->KeyDown();
+}
+
+void CSpinButton::EndKeyPress()
+{
+    CSpinArrowButton* arrow = m_keyArrow;
+    m_keyArrow = nullptr;
+    if (arrow)
         arrow->KeyUp();
 }
 
@@ -95,8 +119,6 @@ void CSpinButton::OnFocus(wxFocusEvent& event)
     m_down->Refresh();
     // A key held while the focus leaves ends its press here: its release
     // goes elsewhere.
-    if (event.GetEventType() == wxEVT_KILL_FOCUS) {
-        m_up->KeyUp();
-        m_down->KeyUp();
-    }
+    if (event.GetEventType() == wxEVT_KILL_FOCUS)
+        EndKeyPress();
 }

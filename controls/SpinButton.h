@@ -1,8 +1,9 @@
 // The program's small spin control: an up and a down arrow, each stepping
 // while held. Steps reach the page as spin-up and spin-down events with this
 // control's id (EVT_SPIN_UP/EVT_SPIN_DOWN), the end of a press as a scroll
-// thumb-release event (EVT_SCROLL_THUMBRELEASE). With the focus, the Up and
-// Down keys are the arrows: each press a step, the release the end of it.
+// thumb-release event (EVT_SCROLL_THUMBRELEASE). With the focus, Up and +
+// hold the upper arrow and Down and - the lower one, as a mouse button does:
+// a held key steps at the arrow's own pace, whatever the keyboard repeats.
 #pragma once
 
 #include <wx/control.h>
@@ -28,9 +29,16 @@ private:
     void OnFocus(wxFocusEvent& event);
     // The arrow that key stands for; null for any other key.
     CSpinArrowButton* ArrowOf(const wxKeyEvent& event) const;
+    // The key that holds an arrow came up: that press ends.
+    void EndKeyPress();
 
     CSpinArrowButton* m_up;
     CSpinArrowButton* m_down;
+    // The arrow a key holds and that key's code; how often keys went down
+    // on arrows, which tells whether a press followed a release.
+    CSpinArrowButton* m_keyArrow = nullptr;
+    int m_key = 0;
+    unsigned m_keyDowns = 0;
 
     wxDECLARE_EVENT_TABLE();
 };
