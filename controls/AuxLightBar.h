@@ -34,6 +34,11 @@ public:
 
     BarFace GetFace() const override;
 
+    // The bar passes the focus by, but its check box is a stop of its own
+    // (the toolkit passes over the box while it is hidden or disabled).
+    bool AcceptsFocusRecursively() const override { return m_check != nullptr; }
+    bool AcceptsFocusFromKeyboard() const override { return m_check != nullptr; }
+
     // What sets a family's bar apart.
     struct Style {
         unsigned char colour[3];  // text while active

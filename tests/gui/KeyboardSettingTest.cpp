@@ -1,6 +1,7 @@
 // Every setting the mouse changes, changed with keys pressed on the display
 // of the running program, checked by what the bus's frame log shows: a held
-// key on a light's spin button sends what a held mouse button sends.
+// key on a light's spin button sends what a held mouse button sends; an aux
+// bar's on/off box is a stop of its own that Space switches.
 #include "KeyboardFixture.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/checkbox.h>
 #include <wx/xrc/xmlres.h>
 
 #include "controls/MainLightBar.h"
@@ -231,6 +233,37 @@ TEST_F(HeldKeyTest, HeldKeyOnALightSpinSendsWhatAHeldMouseButtonSends)
         EXPECT_EQ(sent[0].data[0], start + 10);
         EXPECT_EQ(bar->GetValue(), start + 10);
     }
+}
+
+class OutletBoxKeyTest : public KeyboardSettingTest {};
+
+// The box of an outlet that is off is reached with Tab; Space switches the
+// outlet on with the command a click on the box sends.
+TEST_F(OutletBoxKeyTest, TabReachesTheBoxOfAnOutletThatIsOffAndSpaceSwitchesItOn)
+{
+    StartWith("5:1:16:65", 5);
+    CFamilyDevicePage* page = UnitPage(0);
+    ASSERT_NE(page, nullptr);
+    auto* box = wxDynamicCast(page->FindWindow(XRCID("IDC_AUX_CHECK3")), wxCheckBox);
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(page->LightBars().IsAuxOn(3)) << "the unit's third outlet is on already";
+    ASSERT_TRUE(box->IsShownOnScreen() && box->IsEnabled());
+
+    FocusOn(Notebook());
+    for (int i = 0; i < 60 && wxWindow::FindFocus() != box; ++i)
+        Press(WXK_TAB);
+    ASSERT_EQ(wxWindow::FindFocus(), box) << "Tab never reached the box";
+
+    const std::vector<Sent> byKey = SentBy(5, [&] { Press(WXK_SPACE); });
+    EXPECT_TRUE(guitest::WaitFor([&] { return page->LightBars().IsAuxOn(3); }));
+    const wxPoint boxCentre = CentreOf(box);
+    SentBy(5, [&] { Click(boxCentre); });
+    ASSERT_TRUE(guitest::WaitFor([&] { return !page->LightBars().IsAuxOn(3); }));
+    const std::vector<Sent> byClick = SentBy(5, [&] { Click(boxCentre); });
+    ASSERT_EQ(byKey.size(), 1u);
+    ASSERT_EQ(byClick.size(), 1u);
+    EXPECT_EQ(byKey[0].command, CommandCode::kLight);
+    EXPECT_EQ(byKey[0].data, byClick[0].data);
 }
 
 }  // namespace
