@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <iterator>
 #include <locale>
 #include <sstream>
 
@@ -12,8 +13,10 @@
 
 #include "app/CtrlHelpers.h"
 #include "controls/SpinButton.h"
+#include "controls/StepKeys.h"
 #include "pages/CommandCodes.h"
 #include "pages/SettingPageHost.h"
+#include "pages/aux/AuxValueField.h"
 
 wxBEGIN_EVENT_TABLE(CAuxPageBase, CSettingPage)
     EVT_LEFT_UP(CAuxPageBase::OnFieldClick)
@@ -39,6 +42,37 @@ const int kOff = 2028;
 const int kLine = 1;
 const int kPage = 10;
 
+// Where a key moves the highlight in the column of fields.
+enum class Move { Previous, Next, First, Last };
+
+struct FieldKey {
+    int key;
+    Move move;
+};
+
+const FieldKey kFieldKeys[] = {
+    {WXK_UP, Move::Previous}, {WXK_NUMPAD_UP, Move::Previous}, {WXK_DOWN, Move::Next}, {WXK_NUMPAD_DOWN, Move::Next},
+    {WXK_HOME, Move::First},  {WXK_NUMPAD_HOME, Move::First},  {WXK_END, Move::Last},  {WXK_NUMPAD_END, Move::Last},
+};
+
+// The scroll bar's own events for the keys that step it.
+struct ScrollStep {
+    StepKey key;
+    wxEventType type;
+};
+
+const ScrollStep kScrollSteps[] = {
+    {StepKey::LineUp, wxEVT_SCROLL_LINEUP},
+    {StepKey::LineDown, wxEVT_SCROLL_LINEDOWN},
+    {StepKey::PageUp, wxEVT_SCROLL_PAGEUP},
+    {StepKey::PageDown, wxEVT_SCROLL_PAGEDOWN},
+};
+
+// Keys the toolkit's scroll bar would move its thumb by without a step
+// the page knows.
+const int kScrollKeysKept[] = {WXK_LEFT,        WXK_RIGHT,        WXK_HOME,        WXK_END,
+                               WXK_NUMPAD_LEFT, WXK_NUMPAD_RIGHT, WXK_NUMPAD_HOME, WXK_NUMPAD_END};
+
 }  // namespace
 
 CAuxPageBase::CAuxPageBase(CFlashDevice* unit, CSettingPageHost* host, const Table& table)
@@ -50,8 +84,13 @@ bool CAuxPageBase::InitControls()
 {
     UpdateHelp(m_selected);
     Highlight(m_selected, true);
-    if (auto* bar = FindCtrl<wxScrollBar>(this, "IDC_AU_SCROLL"))
+    if (auto* bar = FindCtrl<wxScrollBar>(this, "IDC_AU_SCROLL")) {
         bar->SetScrollbar(m_table.scrollRange, 1, m_table.scrollRange, kPage, true);
+        // GTK's scroll bars are left out of the keyboard's stops; this one
+        // edits a value.
+        bar->SetCanFocus(true);
+        bar->Bind(wxEVT_KEY_DOWN, &CAuxPageBase::OnScrollKey, this);
+    }
 
     auto* spin = new CSpinButton(this, XRCID("IDC_AU_SPIN"));
     AttachControl("IDC_AU_SPIN", spin, this);
@@ -67,9 +106,12 @@ bool CAuxPageBase::InitControls()
 
     // GTK hands a click on a label to the label, not to the page under it.
     for (size_t field = 0; field < m_table.fields.size(); ++field) {
-        if (wxWindow* window = FieldWindow(int(field)))
+        if (wxWindow* window = FieldWindow(int(field))) {
             window->Bind(wxEVT_LEFT_UP, &CAuxPageBase::OnFieldMouseUp, this);
+            window->Bind(wxEVT_KEY_DOWN, &CAuxPageBase::OnFieldKey, this);
+        }
     }
+    MoveStop(m_selected, m_selected);
     InitFamilyControls();
     // The captions in the page's language change what the controls need;
     // laid out in less, GTK would squeeze them below their minimum.
@@ -179,9 +221,11 @@ void CAuxPageBase::SelectField(int field)
     }
 
     Highlight(m_selected, false);
+    const int old = m_selected;
     m_selected = field;
     Highlight(field, true);
     UpdateHelp(field);
+    MoveStop(old, field);
     SendCommand(CommandCode::kSelections, 0);
     UpdateScrollPosition();
 }
@@ -324,6 +368,15 @@ void CAuxPageBase::OnFieldMouseUp(wxMouseEvent& event)
         event.Skip();
 }
 
+void CAuxPageBase::OnFieldKey(wxKeyEvent& event)
+{
+    const int field = FieldForKey(event);
+    if (field < 0)
+        event.Skip();
+    else
+        PickField(field);
+}
+
 // The bar is inverted, so that up lengthens: a thumb position stands for
 // range minus the value, and a line or page down shortens.
 void CAuxPageBase::OnScroll(wxScrollEvent& event)
@@ -354,6 +407,23 @@ void CAuxPageBase::OnScroll(wxScrollEvent& event)
         SetDelay(value, !tracking);
     if (!tracking)
         SendCommand(row.command, Value(row.word));
+}
+
+// A key steps the bar as a click on its arrows or in its trough does.
+void CAuxPageBase::OnScrollKey(wxKeyEvent& event)
+{
+    const StepKey key = StepKeyOf(event);
+    for (const ScrollStep& step : kScrollSteps) {
+        if (step.key == key) {
+            wxScrollEvent scroll(step.type, event.GetId());
+            scroll.SetEventObject(event.GetEventObject());
+            OnScroll(scroll);
+            return;
+        }
+    }
+    if (std::find(std::begin(kScrollKeysKept), std::end(kScrollKeysKept), event.GetKeyCode()) ==
+        std::end(kScrollKeysKept))
+        event.Skip();
 }
 
 void CAuxPageBase::OnSpinStep(wxSpinEvent& event)
@@ -390,11 +460,67 @@ bool CAuxPageBase::HitField(const wxPoint& point)
         wxWindow* window = FieldWindow(int(field));
         if (!window || !window->IsShown() || !window->GetRect().Contains(point))
             continue;
-        if (window->IsEnabled())
-            SelectField(int(field));
+        PickField(int(field));
         return true;
     }
     return false;
+}
+
+void CAuxPageBase::PickField(int field)
+{
+    wxWindow* window = FieldWindow(field);
+    if (window && window->IsShown() && window->IsEnabled())
+        SelectField(field);
+}
+
+int CAuxPageBase::FieldForKey(const wxKeyEvent& event) const
+{
+    if (event.HasAnyModifiers())
+        return -1;
+    const auto key = std::find_if(std::begin(kFieldKeys), std::end(kFieldKeys),
+                                  [&](const FieldKey& entry) { return entry.key == event.GetKeyCode(); });
+    if (key == std::end(kFieldKeys))
+        return -1;
+    // The fields that could be picked, and the highlighted one, top to
+    // bottom.
+    std::vector<int> column;
+    for (size_t field = 0; field < m_table.fields.size(); ++field) {
+        wxWindow* window = FieldWindow(int(field));
+        if (window && ((window->IsShown() && window->IsEnabled()) || int(field) == m_selected))
+            column.push_back(int(field));
+    }
+    std::stable_sort(column.begin(), column.end(), [this](int a, int b) {
+        const wxPoint first = FieldWindow(a)->GetPosition();
+        const wxPoint second = FieldWindow(b)->GetPosition();
+        return first.y != second.y ? first.y < second.y : first.x < second.x;
+    });
+    const auto at = std::find(column.begin(), column.end(), m_selected);
+    if (at == column.end())
+        return -1;
+    switch (key->move) {
+    case Move::Previous:
+        return at == column.begin() ? m_selected : *(at - 1);
+    case Move::Next:
+        return at + 1 == column.end() ? m_selected : *(at + 1);
+    case Move::First:
+        return column.front();
+    case Move::Last:
+        return column.back();
+    }
+    return -1;
+}
+
+void CAuxPageBase::MoveStop(int from, int to)
+{
+    auto* old = dynamic_cast<CAuxValueField*>(FieldWindow(from));
+    auto* now = dynamic_cast<CAuxValueField*>(FieldWindow(to));
+    if (now)
+        now->SetStop(true);
+    // The column keeps the focus while its highlight moves.
+    if (old && now && old != now && wxWindow::FindFocus() == old)
+        now->SetFocus();
+    if (old && old != now)
+        old->SetStop(false);
 }
 
 void CAuxPageBase::Highlight(int field, bool selected)

@@ -1,9 +1,10 @@
 // What every "auxiliary flash functions" page shares: value fields that the
-// user picks with the mouse (or the unit picks by its report), one editor at a
-// time for the picked field (the spin button, or the inverted scroll bar for
-// times), a help panel per field, the values sent and echoed back, store and
-// reset. A family's page is a table of its fields, help rows and texts, plus
-// hooks for what only it does.
+// user picks with the mouse or the keys (or the unit picks by its report),
+// one editor at a time for the picked field (the spin button, or the
+// inverted scroll bar for times, each stepped by the mouse or the keys), a
+// help panel per field, the values sent and echoed back, store and reset. A
+// family's page is a table of its fields, help rows and texts, plus hooks
+// for what only it does.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "pages/aux/EchoQueue.h"
 
 class wxCommandEvent;
+class wxKeyEvent;
 class wxMouseEvent;
 class wxScrollEvent;
 class wxSpinEvent;
@@ -180,7 +182,9 @@ protected:
 
     void OnFieldClick(wxMouseEvent& event);
     void OnFieldMouseUp(wxMouseEvent& event);
+    void OnFieldKey(wxKeyEvent& event);
     void OnScroll(wxScrollEvent& event);
+    void OnScrollKey(wxKeyEvent& event);
     void OnSpinStep(wxSpinEvent& event);
     void OnSpinRelease(wxScrollEvent& event);
     void OnStore(wxCommandEvent& event);
@@ -190,6 +194,15 @@ private:
     // Selects the first shown field at point (page coordinates) if it is
     // enabled; true when a shown field was there.
     bool HitField(const wxPoint& point);
+    // What a click on field does: selects it if it is shown and enabled.
+    void PickField(int field);
+    // The field that a key moves the highlight to: the one above or below
+    // the highlighted one on the screen, or the top or bottom one, of
+    // those shown and enabled; -1 for another key.
+    int FieldForKey(const wxKeyEvent& event) const;
+    // Hands the column's one stop for the keyboard from field from to field
+    // to, and the focus with it where from had it.
+    void MoveStop(int from, int to);
     void Highlight(int field, bool selected);
     void SetFieldText(Word word, const wxString& text);
     bool IsScrollField(int field) const;

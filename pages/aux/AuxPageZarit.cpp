@@ -7,6 +7,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/CtrlHelpers.h"
+#include "controls/StepKeys.h"
 #include "pages/CommandCodes.h"
 #include "pages/SettingPageHost.h"
 
@@ -160,8 +161,10 @@ void CAuxPageZarit::StepField(int field, int delta)
 
 void CAuxPageZarit::InitFamilyControls()
 {
-    if (auto* arrows = FindCtrl<wxSpinButton>(this, "IDC_AU_SPINSCROLL"))
+    if (auto* arrows = FindCtrl<wxSpinButton>(this, "IDC_AU_SPINSCROLL")) {
         arrows->SetRange(-kSpinScrollEnd, kSpinScrollEnd);
+        arrows->Bind(wxEVT_KEY_DOWN, &CAuxPageZarit::OnSpinScrollKey, this);
+    }
     CentreSpinScroll();
 }
 
@@ -181,6 +184,21 @@ void CAuxPageZarit::OnSpinScroll(wxSpinEvent& event)
 {
     wxScrollEvent step(event.GetEventType(), XRCID("IDC_AU_SCROLL"));
     OnScroll(step);
+}
+
+// A key steps as a click on the arrows does. The toolkit's own keys
+// (pages, ends, digits typed into its hidden entry) would move its value
+// by more than the arrows' step, which the page could not tell apart.
+void CAuxPageZarit::OnSpinScrollKey(wxKeyEvent& event)
+{
+    const StepKey key = StepKeyOf(event);
+    if (key == StepKey::LineUp || key == StepKey::LineDown) {
+        wxSpinEvent step(key == StepKey::LineUp ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, event.GetId());
+        step.SetEventObject(event.GetEventObject());
+        OnSpinScroll(step);
+    } else if (event.GetKeyCode() == WXK_TAB || event.HasAnyModifiers()) {
+        event.Skip();
+    }
 }
 
 // GTK reports the new value after the step; only then may it be put back.

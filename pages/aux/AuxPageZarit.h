@@ -11,6 +11,7 @@
 #include "pages/aux/AuxPageBase.h"
 
 class wxCommandEvent;
+class wxKeyEvent;
 class wxSpinEvent;
 
 class CAuxPageZarit : public CAuxPageBase {
@@ -53,6 +54,7 @@ private:
 
     void OnSpinScroll(wxSpinEvent& event);
     void OnSpinScrollMoved(wxSpinEvent& event);
+    void OnSpinScrollKey(wxKeyEvent& event);
     void OnStrobo(wxCommandEvent& event);
 
     int16_t m_packs = 2;

@@ -1,7 +1,10 @@
 // Every setting the mouse changes, changed with keys pressed on the display
 // of the running program, checked by what the bus's frame log shows: a held
 // key on a light's spin button sends what a held mouse button sends; an aux
-// bar's on/off box is a stop of its own that Space switches.
+// bar's on/off box is a stop of its own that Space switches; on each
+// family's aux page the column of value fields is one stop whose keys pick
+// the fields as clicks do, and the editors beside it step as the mouse
+// steps them.
 #include "KeyboardFixture.h"
 
 #include <algorithm>
@@ -12,10 +15,13 @@
 #include <vector>
 
 #include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/scrolbar.h>
 #include <wx/xrc/xmlres.h>
 
 #include "controls/MainLightBar.h"
 #include "controls/SpinButton.h"
+#include "pages/aux/AuxPageBase.h"
 #include "pages/CommandCodes.h"
 
 using namespace programtest;
@@ -265,5 +271,333 @@ TEST_F(OutletBoxKeyTest, TabReachesTheBoxOfAnOutletThatIsOffAndSpaceSwitchesItOn
     EXPECT_EQ(byKey[0].command, CommandCode::kLight);
     EXPECT_EQ(byKey[0].data, byClick[0].data);
 }
+
+class AuxPageKeysTest : public KeyboardSettingTest, public ::testing::WithParamInterface<FamilyUnit> {
+protected:
+    void SetUp() override
+    {
+        KeyboardSettingTest::SetUp();
+        StartWith(GetParam().unit, GetParam().address);
+        CFamilyDevicePage* page = UnitPage(0);
+        ASSERT_NE(page, nullptr);
+        aux = page->SettingBooks().GetAuxPage();
+        ASSERT_NE(aux, nullptr);
+        book = dynamic_cast<wxNotebook*>(aux->GetParent());
+        ASSERT_NE(book, nullptr);
+        // In view as its tab's click would bring it, without that click's
+        // command.
+        book->ChangeSelection(book->FindPage(aux));
+        Settle();
+    }
+
+    int Address() const { return GetParam().address; }
+
+    wxWindow* Named(const char* name) const { return aux->FindWindow(XRCID(name)); }
+
+    // The page's value fields.
+    std::vector<wxWindow*> Fields() const
+    {
+        std::vector<wxWindow*> fields;
+        for (const char* name : {"IDC_AU_SEQUENCE", "IDC_AU_T01", "IDC_AU_COLOR", "IDC_AU_INTERVAL", "IDC_AU_DELAY",
+                                 "IDC_AU_PRESET", "IDC_AU_ALTERNATE", "IDC_AU_NO_ALTERNATE"}) {
+            if (wxWindow* field = Named(name))
+                fields.push_back(field);
+        }
+        return fields;
+    }
+
+    bool IsField(wxWindow* window) const
+    {
+        const std::vector<wxWindow*> fields = Fields();
+        return std::find(fields.begin(), fields.end(), window) != fields.end();
+    }
+
+    // The value fields the user can pick, top to bottom.
+    std::vector<wxWindow*> Column() const
+    {
+        std::vector<wxWindow*> fields;
+        for (wxWindow* field : Fields()) {
+            if (field->IsShownOnScreen() && field->IsEnabled())
+                fields.push_back(field);
+        }
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](wxWindow* a, wxWindow* b) { return a->GetPosition().y < b->GetPosition().y; });
+        return fields;
+    }
+
+    // The field the page shows picked.
+    wxWindow* Highlighted() const
+    {
+        for (wxWindow* field : Fields()) {
+            if (field->GetBackgroundColour() == wxColour(0, 0, 255))
+                return field;
+        }
+        return nullptr;
+    }
+
+    // What one act sends, exactly one command, which the page then shows.
+    int ValueSentBy(int command, const std::function<void()>& act, const std::function<int()>& shown)
+    {
+        const std::vector<Sent> sent = SentBy(Address(), act);
+        EXPECT_EQ(sent.size(), 1u);
+        if (sent.empty())
+            return -1;
+        EXPECT_EQ(sent[0].command, command);
+        int value = 0;
+        for (int byte : sent[0].data)
+            value = value * 256 + byte;
+        EXPECT_EQ(value, shown());
+        return value;
+    }
+
+    // A key that moves the highlight to field with the focus, sending one
+    // selection; its data.
+    std::vector<int> MoveBy(int key, wxWindow* field)
+    {
+        const std::vector<Sent> sent = SentBy(Address(), [&] { Press(key); });
+        EXPECT_EQ(Highlighted(), field);
+        EXPECT_EQ(wxWindow::FindFocus(), field);
+        EXPECT_EQ(sent.size(), 1u);
+        if (sent.empty())
+            return {};
+        EXPECT_EQ(sent[0].command, CommandCode::kSelections);
+        return sent[0].data;
+    }
+
+    // A key that picks nothing: at the column's end, or with the field
+    // already picked.
+    void StayBy(int key)
+    {
+        wxWindow* before = Highlighted();
+        EXPECT_TRUE(NothingSentBy(Address(), [&] { Press(key); }));
+        EXPECT_EQ(Highlighted(), before);
+    }
+
+    // Moves the highlight to field with Down or Up, from the column.
+    void PickByKeys(wxWindow* field)
+    {
+        const std::vector<wxWindow*> column = Column();
+        const auto target = std::find(column.begin(), column.end(), field);
+        ASSERT_NE(target, column.end());
+        for (int i = 0; i < int(column.size()) && Highlighted() != field; ++i) {
+            const auto at = std::find(column.begin(), column.end(), Highlighted());
+            ASSERT_NE(at, column.end());
+            MoveBy(at < target ? WXK_DOWN : WXK_UP, at < target ? *(at + 1) : *(at - 1));
+        }
+        ASSERT_EQ(Highlighted(), field);
+    }
+
+    // The column: Tab stops at the highlighted field alone and picks
+    // nothing; Down, Up, Home and End pick the shown, enabled fields in
+    // their order on the screen, each sending what a click on it sends.
+    void WalkTheColumn()
+    {
+        const std::vector<wxWindow*> column = Column();
+        ASSERT_FALSE(column.empty());
+        wxWindow* first = Highlighted();
+        ASSERT_EQ(first, column.front()) << "the page starts with another field picked";
+
+        FocusOn(book);
+        EXPECT_TRUE(NothingSentBy(Address(), [&] {
+            Press(WXK_TAB);
+            ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == first; })) << "Tab passed it by";
+            Press(WXK_TAB);
+            ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != first; }));
+            EXPECT_FALSE(IsField(wxWindow::FindFocus())) << "a second field is a stop";
+            Press(WXK_TAB, wxMOD_SHIFT);
+            ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == first; }));
+        })) << "moving the focus sent the unit something";
+        EXPECT_EQ(Highlighted(), first);
+
+        std::vector<std::vector<int>> byKey(column.size());
+        StayBy(WXK_UP);
+        for (size_t i = 1; i < column.size(); ++i) {
+            SCOPED_TRACE("down to field " + std::to_string(i));
+            byKey[i] = MoveBy(WXK_DOWN, column[i]);
+        }
+        StayBy(WXK_DOWN);
+        StayBy(WXK_END);
+        if (column.size() > 1) {
+            MoveBy(WXK_UP, column[column.size() - 2]);
+            MoveBy(WXK_END, column.back());
+            byKey[0] = MoveBy(WXK_HOME, column.front());
+        }
+        StayBy(WXK_HOME);
+
+        for (size_t i = column.size(); i-- > 0;) {
+            if (column.size() == 1)
+                break;
+            SCOPED_TRACE("click on field " + std::to_string(i));
+            const std::vector<Sent> sent = SentBy(Address(), [&] { Click(CentreOf(column[i])); });
+            ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
+            EXPECT_EQ(sent[0].data, byKey[i]);
+        }
+        EXPECT_EQ(Highlighted(), first);
+    }
+
+    // The spin button, the stop after the column: Up, Down, + and - step
+    // the sequence as its arrows do under the mouse, shown, and sent once
+    // when the key comes up.
+    void StepTheSequence()
+    {
+        auto* spin = dynamic_cast<CSpinButton*>(Named("IDC_AU_SPIN"));
+        ASSERT_NE(spin, nullptr);
+        ASSERT_TRUE(spin->IsShownOnScreen());
+        const wxRect rect = spin->GetScreenRect();
+        const wxPoint upperArrow = rect.GetPosition() + wxPoint(rect.width / 2, 4);
+        const wxPoint lowerArrow = rect.GetBottomLeft() + wxPoint(rect.width / 2, -4);
+        FocusOn(Highlighted());
+        Press(WXK_TAB);
+        ASSERT_EQ(wxWindow::FindFocus(), spin);
+
+        const auto sequence = [&] { return int(aux->GetSequence()); };
+        const int start = sequence();
+        const int up = ValueSentBy(
+            CommandCode::kSequence, [&] { Press(WXK_UP); }, sequence);
+        EXPECT_GT(up, start);
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kSequence, [&] { Press(WXK_DOWN); }, sequence),
+                  start);
+        // Shift and = type the plus.
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kSequence, [&] { Press('=', wxMOD_SHIFT); }, sequence),
+                  up);
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kSequence, [&] { Press('-'); }, sequence),
+                  start);
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kSequence, [&] { Click(upperArrow); }, sequence),
+                  up);
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kSequence, [&] { Click(lowerArrow); }, sequence),
+                  start);
+    }
+
+    // A field whose every step the unit makes: one key, one step command.
+    void StepTheFlashDuration()
+    {
+        wxWindow* field = Named("IDC_AU_T01");
+        if (!field)
+            return;
+        FocusOn(Highlighted());
+        PickByKeys(field);
+        Press(WXK_TAB);
+        ASSERT_EQ(wxWindow::FindFocus(), Named("IDC_AU_SPIN"));
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kStepT01, [&] { Press(WXK_UP); }, [] { return 1; }),
+                  1);
+    }
+
+    // The inverted scroll bar edits the delay: Up and + lengthen it by a
+    // line, Page Up by a page, Down, - and Page Down shorten it, each sent
+    // once; the Zarit's second arrows beside it step it by a line.
+    void StepTheDelay()
+    {
+        wxWindow* field = Named("IDC_AU_DELAY");
+        if (!field || !field->IsShown())
+            return;
+        FocusOn(Highlighted());
+        PickByKeys(field);
+        auto* bar = wxDynamicCast(Named("IDC_AU_SCROLL"), wxScrollBar);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(guitest::WaitFor([&] { return bar->IsShownOnScreen(); }));
+        Press(WXK_TAB);
+        ASSERT_EQ(wxWindow::FindFocus(), bar);
+
+        const auto delay = [&] { return int(aux->GetDelay()); };
+        const int start = delay();
+        const struct {
+            int key;
+            int modifiers;
+            int step;
+        } steps[] = {
+            {WXK_UP, wxMOD_NONE, 1}, {WXK_PAGEUP, wxMOD_NONE, 10}, {'=', wxMOD_SHIFT, 1},
+            {'-', wxMOD_NONE, -1},   {WXK_DOWN, wxMOD_NONE, -1},   {WXK_PAGEDOWN, wxMOD_NONE, -10},
+        };
+        int expected = start;
+        for (const auto& step : steps) {
+            SCOPED_TRACE("key " + std::to_string(step.key));
+            expected += step.step;
+            EXPECT_EQ(ValueSentBy(
+                          CommandCode::kDelay, [&] { Press(step.key, step.modifiers); }, delay),
+                      expected);
+        }
+        EXPECT_TRUE(NothingSentBy(Address(), [&] { Press(WXK_HOME); }));
+
+        wxWindow* arrows = Named("IDC_AU_SPINSCROLL");
+        if (!arrows)
+            return;
+        Press(WXK_TAB);
+        ASSERT_EQ(wxWindow::FindFocus(), arrows);
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kDelay, [&] { Press(WXK_UP); }, delay),
+                  start + 1);
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kDelay, [&] { Press('-'); }, delay),
+                  start);
+        EXPECT_TRUE(NothingSentBy(Address(), [&] { Press(WXK_PAGEUP); }));
+        // Its plus is its right half.
+        const wxRect rect = arrows->GetScreenRect();
+        EXPECT_EQ(
+            ValueSentBy(
+                CommandCode::kDelay, [&] { Click(rect.GetRight() - rect.width / 4, rect.y + rect.height / 2); }, delay),
+            start + 1);
+    }
+
+    // A preset sequence, stepped on with the keys, locks all fields but the
+    // delay and the preset: the keys pass the locked ones by.
+    void WalkPastLockedFields()
+    {
+        wxWindow* preset = Named("IDC_AU_PRESET");
+        wxWindow* delay = Named("IDC_AU_DELAY");
+        if (!preset)
+            return;
+        FocusOn(Highlighted());
+        PickByKeys(preset);
+        Press(WXK_TAB);
+        ASSERT_EQ(wxWindow::FindFocus(), Named("IDC_AU_SPIN"));
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kPreset, [&] { Press(WXK_UP); }, [&] { return int(aux->GetPreset()); }),
+                  1);
+        ASSERT_EQ(Column(), (std::vector<wxWindow*>{delay, preset}));
+        Press(WXK_TAB, wxMOD_SHIFT);
+        ASSERT_EQ(wxWindow::FindFocus(), preset);
+        StayBy(WXK_DOWN);
+        StayBy(WXK_END);
+        MoveBy(WXK_HOME, delay);
+        StayBy(WXK_UP);
+        MoveBy(WXK_DOWN, preset);
+    }
+
+    CAuxPageBase* aux = nullptr;
+    wxNotebook* book = nullptr;
+};
+
+TEST_P(AuxPageKeysTest, EveryFieldAndEditorAnswersTheKeysAsTheMouseDoes)
+{
+    {
+        SCOPED_TRACE("the column of fields");
+        WalkTheColumn();
+    }
+    {
+        SCOPED_TRACE("the spin button on the sequence");
+        StepTheSequence();
+    }
+    {
+        SCOPED_TRACE("the spin button on the flash duration");
+        StepTheFlashDuration();
+    }
+    {
+        SCOPED_TRACE("the scroll bar on the delay");
+        StepTheDelay();
+    }
+    {
+        SCOPED_TRACE("the fields a preset sequence locks");
+        WalkPastLockedFields();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, AuxPageKeysTest, ::testing::ValuesIn(kFamilies),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

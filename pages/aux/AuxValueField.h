@@ -1,0 +1,36 @@
+// A value field of an aux page, as the resource file makes it with
+// subclass="CAuxValueField": a display-only text that the page highlights
+// when it is picked. The column of fields is one stop for the keyboard: only
+// the highlighted field takes the focus, and while it has it a frame inside
+// it shows so.
+#pragma once
+
+#include <wx/stattext.h>
+
+typedef struct _GtkCssProvider GtkCssProvider;
+
+class CAuxValueField : public wxStaticText {
+public:
+    CAuxValueField();
+    ~CAuxValueField() override;
+
+    // Makes the field the column's stop, or no stop.
+    void SetStop(bool stop);
+
+    bool AcceptsFocus() const override { return m_stop; }
+    // Every field stays in the toolkit's order of stops, which passes over
+    // those that take no focus: the stop can move without that order being
+    // made again.
+    bool AcceptsFocusFromKeyboard() const override { return true; }
+    void SetFocus() override;
+
+private:
+    void OnFocus(wxFocusEvent& event);
+
+    GtkCssProvider* m_mark;
+    bool m_stop = false;
+    bool m_nativeFocus = false;  // the toolkit's text asks us to take the focus
+
+    wxDECLARE_DYNAMIC_CLASS(CAuxValueField);
+    wxDECLARE_EVENT_TABLE();
+};
