@@ -130,8 +130,20 @@ void CSpinArrowButton::OnTimer(wxTimerEvent&)
         return;
     }
     m_timer.Stop();
-    SendSpinEvent();
+    if (m_stepsHeld)
+        m_stepWaits = true;
+    else
+        SendSpinEvent();
     m_timer.Start(m_repeatPeriod, wxTIMER_CONTINUOUS);
+}
+
+void CSpinArrowButton::HoldSteps(bool hold)
+{
+    m_stepsHeld = hold;
+    if (!hold && m_stepWaits) {
+        m_stepWaits = false;
+        SendSpinEvent();
+    }
 }
 
 void CSpinArrowButton::OnCaptureLost(wxMouseCaptureLostEvent&)
@@ -161,6 +173,8 @@ void CSpinArrowButton::Press()
 void CSpinArrowButton::EndPress()
 {
     m_timer.Stop();
+    m_stepsHeld = false;
+    m_stepWaits = false;
     if (HasCapture())
         ReleaseMouse();
     m_pressed = false;

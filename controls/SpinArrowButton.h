@@ -25,6 +25,10 @@ public:
     // the release of a mouse button, without the mouse.
     void KeyDown();
     void KeyUp();
+    // While the spin button cannot yet tell a key's release from its
+    // keyboard's repeat, a step of the timer waits: it comes when the press
+    // goes on and never when it ends.
+    void HoldSteps(bool hold);
     // Whether more steps of the press are to come.
     bool IsRepeating() const { return m_timer.IsRunning(); }
 
@@ -46,6 +50,8 @@ private:
     unsigned short m_repeatPeriod = 150;
     unsigned short m_firstDelay = 600;
     bool m_pressed = false;  // drawn sunken
+    bool m_stepsHeld = false;
+    bool m_stepWaits = false;
     wxBitmap m_arrow;
 
     wxDECLARE_EVENT_TABLE();

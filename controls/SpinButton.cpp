@@ -78,11 +78,14 @@ void CSpinButton::OnKey(wxKeyEvent& event)
         if (down) {
             // The keyboard's own repeat: the arrow steps on by its timer.
             ++m_keyDowns;
+            m_keyArrow->HoldSteps(false);
             return;
         }
         // Some keyboards repeat as a release followed at once by a press:
         // the release counts once the events already queued are handled,
-        // unless the key went down again among them.
+        // unless the key went down again among them. A busy program may
+        // take a while to handle them: the arrow must not step meanwhile.
+        m_keyArrow->HoldSteps(true);
         const unsigned downs = m_keyDowns;
         CallAfter([this, downs] {
             if (m_keyDowns == downs)
