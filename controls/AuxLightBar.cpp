@@ -1,5 +1,7 @@
 #include "controls/AuxLightBar.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 #include <wx/checkbox.h>
@@ -10,6 +12,9 @@ namespace {
 
 const wxColour kIndicatorLit(0, 255, 0);
 const wxColour kIndicatorDark(192, 192, 192);
+// GTK marks a box's focus with a faint dotted frame, which the bar's grey
+// swallows; the outline is drawn only while the box has the focus.
+const char kCheckFocusMark[] = "* { outline-style: solid; outline-width: 2px; outline-color: #FFFFFF; }";
 
 }  // namespace
 
@@ -24,6 +29,11 @@ void CAuxLightBar::CreateCheckBox(wxWindowID checkId, wxWindowID spinId)
     m_check =
         new wxCheckBox(this, checkId, wxEmptyString, wxPoint(4, 8), wxDefaultSize, 0, wxDefaultValidator, "check");
     m_check->Bind(wxEVT_CHECKBOX, &CAuxLightBar::OnCheck, this);
+    GtkCssProvider* mark = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(mark, kCheckFocusMark, -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(m_check->GetHandle()), GTK_STYLE_PROVIDER(mark),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(mark);
     EnableSpin(false);
 }
 

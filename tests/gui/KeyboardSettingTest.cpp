@@ -256,9 +256,16 @@ TEST_F(OutletBoxKeyTest, TabReachesTheBoxOfAnOutletThatIsOffAndSpaceSwitchesItOn
     ASSERT_TRUE(box->IsShownOnScreen() && box->IsEnabled());
 
     FocusOn(Notebook());
+    Settle();
+    // GTK draws the mark round the box, a little outside its place.
+    const Snapshot unfocused(box->GetScreenRect().Inflate(4));
     for (int i = 0; i < 60 && wxWindow::FindFocus() != box; ++i)
         Press(WXK_TAB);
     ASSERT_EQ(wxWindow::FindFocus(), box) << "Tab never reached the box";
+    EXPECT_TRUE(guitest::WaitFor([&] { return ShowsPlainMark(unfocused, box->GetSize()); }))
+        << "the box shows its focus faintly, if at all: " << Snapshot(unfocused.Rect()).Differences(unfocused, 96)
+        << " of " << unfocused.Rect().width << "x" << unfocused.Rect().height << " changed plainly, "
+        << Snapshot(unfocused.Rect()).Differences(unfocused, 1) << " at all";
 
     const std::vector<Sent> byKey = SentBy(5, [&] { Press(WXK_SPACE); });
     EXPECT_TRUE(guitest::WaitFor([&] { return page->LightBars().IsAuxOn(3); }));
@@ -398,9 +405,13 @@ protected:
         ASSERT_EQ(first, column.front()) << "the page starts with another field picked";
 
         FocusOn(book);
+        Settle();
+        const Snapshot unfocused(first->GetScreenRect());
         EXPECT_TRUE(NothingSentBy(Address(), [&] {
             Press(WXK_TAB);
             ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == first; })) << "Tab passed it by";
+            EXPECT_TRUE(guitest::WaitFor([&] { return ShowsPlainMark(unfocused, first->GetSize()); }))
+                << "the field shows its focus faintly, if at all";
             Press(WXK_TAB);
             ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != first; }));
             EXPECT_FALSE(IsField(wxWindow::FindFocus())) << "a second field is a stop";

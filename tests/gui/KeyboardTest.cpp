@@ -5,7 +5,6 @@
 // arrow keys; a picture button wears a plain mark while it has the focus.
 #include "KeyboardFixture.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -24,53 +23,6 @@
 using namespace programtest;
 
 namespace {
-
-// The pixels of a stretch of the screen, as the display shows them.
-class Snapshot {
-public:
-    explicit Snapshot(const wxRect& rect) : m_rect(rect)
-    {
-        GdkPixbuf* pixbuf =
-            gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width, rect.height);
-        if (!pixbuf)
-            return;
-        const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-        const int channels = gdk_pixbuf_get_n_channels(pixbuf);
-        const guchar* data = gdk_pixbuf_read_pixels(pixbuf);
-        for (int y = 0; y < rect.height; ++y) {
-            for (int x = 0; x < rect.width; ++x) {
-                const guchar* pixel = data + y * stride + x * channels;
-                m_pixels.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
-            }
-        }
-        g_object_unref(pixbuf);
-    }
-
-    const wxRect& Rect() const { return m_rect; }
-
-    // Pixels of this stretch that differ from other's, which was taken of
-    // the same stretch, in some colour channel by at least contrast.
-    size_t Differences(const Snapshot& other, int contrast = 1) const
-    {
-        if (other.m_pixels.size() != m_pixels.size() || m_pixels.empty())
-            return 0;
-        size_t count = 0;
-        for (size_t i = 0; i < m_pixels.size(); ++i) {
-            int most = 0;
-            for (int shift : {0, 8, 16}) {
-                const int mine = static_cast<int>(m_pixels[i] >> shift & 0xff);
-                const int theirs = static_cast<int>(other.m_pixels[i] >> shift & 0xff);
-                most = std::max(most, std::abs(mine - theirs));
-            }
-            count += most >= contrast ? 1 : 0;
-        }
-        return count;
-    }
-
-private:
-    wxRect m_rect;
-    std::vector<unsigned> m_pixels;
-};
 
 TEST_F(KeyboardTest, LanguageBoxKeepsTheFocusWhileTheUserStepsThroughTheLanguages)
 {
