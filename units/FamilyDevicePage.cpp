@@ -69,20 +69,15 @@ void CFamilyDevicePage::OnRecord(const uint8_t* bytes, uint8_t count)
     // asks for more room when it needs it.
     m_settingBooks.LayoutChangedPages();
     LayoutIfChanged();
-    // The unit hears the selections as the record left them, once for each
-    // change the record made.
-    std::vector<int32_t> deferred;
-    deferred.swap(m_deferredSelections);
-    for (int32_t value : deferred)
-        SendCommand(CommandCode::kSelections, value);
 }
 
 void CFamilyDevicePage::SendCommand(const Command& command)
 {
-    if (command.code == CommandCode::kSelections && !m_idle) {
-        m_deferredSelections.push_back(command.value);
+    // A notebook or field that a record selects raises the same events as
+    // the user's choice; the unit reported those selections itself and never
+    // hears them back.
+    if (command.code == CommandCode::kSelections && !m_idle)
         return;
-    }
     if (command.code == CommandCode::kLight && command.step != 0)
         m_unitControls.SetLedState(kLedRed);
     const std::optional<CommandBytes> data = BuildCommand(command);

@@ -251,6 +251,4 @@ private:
     CUnitControls m_unitControls;
     CSettingBooks m_settingBooks;
     CBusyCursor m_busyCursor;
-    // Values of the selection reports raised while a record was applied.
-    std::vector<int32_t> m_deferredSelections;
 };

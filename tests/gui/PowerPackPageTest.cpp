@@ -247,7 +247,7 @@ TYPED_TEST(PowerPackPageTest, PowerFromTheUnitMovesTheBarsAndLedOnlyWhenItChange
         SamePicture(this->template Find<wxBitmapButton>("IDC_POWER")->GetBitmapLabel(), PowerPicture(PowerFace::Off)));
 }
 
-TYPED_TEST(PowerPackPageTest, SelectionsRecordSelectsAndReportsTheAppliedStateAfterwards)
+TYPED_TEST(PowerPackPageTest, SelectionsRecordSelectsAndSendsNothingBack)
 {
     // Lamp page, information page (3 counts as 2), memory 3, roles 5, 7, 9.
     this->Deliver(3, RecordData(10, {{5, 0x06}, {6, 2}, {7, 5}, {8, 7}, {9, 9}}));
@@ -256,12 +256,10 @@ TYPED_TEST(PowerPackPageTest, SelectionsRecordSelectsAndReportsTheAppliedStateAf
     EXPECT_EQ(this->page->GetSelectedMemory(), 2);
     EXPECT_EQ(this->page->SettingBooks().GetLampPage()->GetLamp1(), 5);
     EXPECT_EQ(this->page->SettingBooks().GetLampPage()->GetLamp2(), 7);
-    // Both notebooks changed: two reports, each of the state the whole
-    // record left, never the old roles or memory.
-    const Sent report = this->Selections(0x04, 2, 5, 7, 9);
-    EXPECT_EQ(this->Commands(), (std::vector<Sent>{report, report}));
+    // Both notebooks changed, as the unit said: it hears nothing back.
+    EXPECT_TRUE(this->Commands().empty());
 
-    // Nothing changes, nothing is reported; a role above 20 counts as 0.
+    // A role above 20 counts as 0.
     this->Deliver(3, RecordData(10, {{5, 0x04}, {6, 2}, {7, 21}, {8, 7}, {9, 9}}));
     EXPECT_EQ(this->page->SettingBooks().GetLampPage()->GetLamp1(), 0);
     EXPECT_TRUE(this->Commands().empty());

@@ -307,7 +307,7 @@ TEST_F(QuirelA1PageTest, OptionsRecordSetsBoxesLampOptionsStoreAndIrAddress)
     EXPECT_TRUE(Commands().empty());
 }
 
-TEST_F(QuirelA1PageTest, SelectionsRecordSelectsAndReportsWhatItLeftAfterwards)
+TEST_F(QuirelA1PageTest, SelectionsRecordSelectsAndSendsNothingBack)
 {
     // Memory page, infos (3 counts as 2), the preset field; memory 4, roles
     // 20, 21 (counts as 0) and 3.
@@ -319,12 +319,9 @@ TEST_F(QuirelA1PageTest, SelectionsRecordSelectsAndReportsWhatItLeftAfterwards)
     EXPECT_EQ(page->SettingBooks().GetLampPage()->GetLamp1(), 20);
     EXPECT_EQ(page->SettingBooks().GetLampPage()->GetLamp2(), 0);
     EXPECT_EQ(page->SettingBooks().GetLampPage()->GetLamp3(), 3);
-    // The options notebook moved and the field was selected: each report
-    // carries the state the whole record left.
-    const Sent report{11, {1 + 2 * 2 + 8 * 5, 3, 20, 0, 3}};
-    const std::vector<Sent> sent = Commands();
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent, std::vector<Sent>(sent.size(), report));
+    // The notebooks moved and the field was selected as the unit said: it
+    // hears nothing back.
+    EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(QuirelA1PageTest, UnitInformationByItsTablesWithTheSerialUnsigned)

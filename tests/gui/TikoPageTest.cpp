@@ -454,7 +454,7 @@ TEST_F(TrovalexPageTest, MemoryRecordFillsTheTableOfTheCheckedMemoryOnly)
     EXPECT_EQ(Commands(), (std::vector<Sent>{{12, {3}}}));
 }
 
-TEST_F(TrovalexPageTest, SelectionsRecordSelectsPageFieldMemoryAndLampThenReportsThem)
+TEST_F(TrovalexPageTest, SelectionsRecordSelectsPageFieldMemoryAndLampAndSendsNothingBack)
 {
     // The information page (3 counts as 2), the delay field (3), memory 7,
     // lamp function 21 counts as 0.
@@ -463,12 +463,10 @@ TEST_F(TrovalexPageTest, SelectionsRecordSelectsPageFieldMemoryAndLampThenReport
     EXPECT_EQ(tiko->GetOptionsOrTikoAuxPage()->GetSelectedField(), CAuxPageTiko::DELAY);
     EXPECT_TRUE(Checked("IDC_ME_MEMORY7"));
     EXPECT_EQ(Lamps()->GetSelection(), 0);
-    // The notebook and the field changed: two reports, each of the state
-    // the whole record left.
-    const Sent report = Selections(2 + 4 * 3, 2, 0);
-    EXPECT_EQ(Commands(), (std::vector<Sent>{report, report}));
+    // The notebook and the field changed as the unit said: it hears
+    // nothing back.
+    EXPECT_TRUE(Commands().empty());
 
-    // Nothing changes, nothing is reported.
     Deliver(3, RecordData(8, {{5, 0x02 | 3 << 2}, {6, 2}, {7, 5}}));
     EXPECT_EQ(Lamps()->GetSelection(), 5);
     EXPECT_TRUE(Commands().empty());

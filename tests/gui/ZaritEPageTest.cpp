@@ -257,10 +257,10 @@ TEST_F(ZaritEPageTest, SelectionsOfTheOptionsNotebookAndTwoLamps)
     EXPECT_EQ(Aux()->GetSelectedFieldIndex(), 1);
     EXPECT_EQ(page->SettingBooks().GetLampPage()->GetLamp1(), 0);
     EXPECT_EQ(page->SettingBooks().GetLampPage()->GetLamp2(), 7);
-    // The notebook and the field changed: two reports, 2 x 2 + 8, then 0,
+    // The notebook and the field changed as the unit said: it hears nothing
+    // back. The user's tab then reports the selections: 1 x 2 + 8, then 0,
     // the two roles and 0.
-    const Sent report{11, {12, 0, 0, 7, 0}};
-    EXPECT_EQ(Commands(), (std::vector<Sent>{report, report}));
+    EXPECT_TRUE(Commands().empty());
 
     SelectTab("IDC_OPTIONSTAB", 1);
     EXPECT_EQ(Commands(), (std::vector<Sent>{{11, {10, 0, 0, 7, 0}}}));

@@ -277,9 +277,9 @@ TEST_F(ZaritPageTest, StrobeLocksTheLightsAndSelectsTheColourFieldAfterTheRecord
     EXPECT_EQ(AuxText(3), "off");
     EXPECT_FALSE(Find<wxWindow>("IDC_SPIN_MAIN")->IsEnabled());
     EXPECT_EQ(Aux()->GetSelectedFieldIndex(), 5);
-    // The aux page's selection of its colour field goes out after the
-    // record, with the field it selected: 8 x 5 and the memory page.
-    EXPECT_EQ(Commands(), (std::vector<Sent>{{11, {0x29, 0, 1, 2, 3}}}));
+    // The page selected its colour field for the strobe the unit reported:
+    // no choice of the user, so the unit hears nothing of it.
+    EXPECT_TRUE(Commands().empty());
 
     Deliver(2, AuxRecord().Data());
     EXPECT_EQ(MainText(), "5.0");
@@ -478,7 +478,7 @@ TEST_F(ZaritPageTest, PageDestroyedWhileBusyLeavesNoCursor)
     EXPECT_FALSE(wxIsBusy());
 }
 
-TEST_F(ZaritPageTest, SelectionsAreShownAndReportedAfterTheRecord)
+TEST_F(ZaritPageTest, SelectionsAreShownAndNotSentBack)
 {
     // Memory page, information page, field 7 (taken as 6), memory 3, roles
     // 5, 7 and 25 (taken as 0).
@@ -488,10 +488,9 @@ TEST_F(ZaritPageTest, SelectionsAreShownAndReportedAfterTheRecord)
     EXPECT_EQ(Aux()->GetSelectedFieldIndex(), 6);
     EXPECT_EQ(page->GetSelectedMemory(), 2);
     EXPECT_EQ(page->SettingBooks().GetLampPage()->GetLamp3(), 0);
-    // The options notebook and the aux field changed: two reports of the
-    // state the whole record left.
-    const Sent report{11, {0x01 | 0x04 | 0x30, 2, 5, 7, 0}};
-    EXPECT_EQ(Commands(), (std::vector<Sent>{report, report}));
+    // The options notebook and the aux field changed as the unit said: it
+    // hears nothing back.
+    EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(ZaritPageTest, UnitInformationNamesTheModelAndTheCaption)
