@@ -251,6 +251,17 @@ TEST_P(ToolbarTabTest, TabAndShiftTabStepThroughEveryToolbarControlInTheOrderOfT
     }
     Step(true);
     EXPECT_TRUE(FocusIn(Notebook()));
+
+    // The view switch, pressed with the keyboard, keeps the focus for the
+    // next press, in either view.
+    while (!FocusOnStop("IDC_ZOOM") && !HasFatalFailure())
+        Step(false);
+    for (bool view : {!full, full}) {
+        wxUIActionSimulator().Char(WXK_SPACE);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Window()->IsFullView() == view; })) << "the view did not switch";
+        Settle();
+        EXPECT_TRUE(FocusOnStop("IDC_ZOOM"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ToolbarTabTest, ::testing::Bool(),
