@@ -36,6 +36,13 @@ void WidenToLabel(wxWindow* ctrl)
         ctrl->SetSize(wxSize(std::max(size.x, best.x), std::max(size.y, best.y)));
 }
 
+// Whether the keyboard focus is on win or on a window below it.
+bool HoldsFocus(wxWindow* win)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && (focus == win || win->IsDescendant(focus));
+}
+
 }  // namespace
 
 void MarkLayoutChanged(wxWindow* win)
@@ -51,7 +58,19 @@ void MarkLayoutChanged(wxWindow* win)
 
 bool ShowWindow(wxWindow* win, bool show)
 {
-    if (!win || !win->Show(show))
+    if (!win || show == win->IsShown())
+        return false;
+    // A control that hides with the focus would leave it nowhere: no mark
+    // on the screen, and the next Tab would start over at the window's first
+    // control. The focus steps on to the next control first, as Tab would.
+    if (!show && HoldsFocus(win)) {
+        // Round the window's stops until one lies outside win, or back at
+        // the first: win holds every stop there is.
+        const wxWindow* first = wxWindow::FindFocus();
+        while (win->Navigate() && HoldsFocus(win) && wxWindow::FindFocus() != first) {
+        }
+    }
+    if (!win->Show(show))
         return false;
     MarkLayoutChanged(win);
     return true;

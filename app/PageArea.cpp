@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 
 #include "app/Panel.h"
+#include "controls/FocusKeepingNotebook.h"
 
 namespace {
 
@@ -52,6 +53,12 @@ void CPageArea::FitToLayout()
 {
     FitInside();
     Layout();
+}
+
+void CPageArea::SetFocus()
+{
+    if (!CFocusKeepingNotebook::IsSelectingQuietly(GetParent()))
+        wxScrolledWindow::SetFocus();
 }
 
 bool CPageArea::SendIdleEvents(wxIdleEvent& event)

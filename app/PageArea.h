@@ -22,6 +22,10 @@ public:
     // own size where that is more; laid out in it.
     void FitToLayout();
 
+    // An area that its notebook selects while the user works elsewhere does
+    // not take the focus (CFocusKeepingNotebook).
+    void SetFocus() override;
+
     // The toolkit's idle work runs through every window of a notebook; a
     // page that its notebook does not show skips it until it is shown
     // again.

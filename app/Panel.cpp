@@ -8,6 +8,7 @@
 
 #include "app/CtrlHelpers.h"
 #include "controls/FocusHelper.h"
+#include "controls/FocusKeepingNotebook.h"
 
 wxDEFINE_EVENT(VESK_EVT_PAGE_NEEDS_ROOM, wxCommandEvent);
 wxDEFINE_EVENT(VESK_EVT_PAGE_LAID_OUT, wxCommandEvent);
@@ -48,6 +49,12 @@ bool CPanel::Create(const wxString& name, wxWindow* parent)
     if (!wxXmlResource::Get()->LoadPanel(this, parent, name))
         wxPanel::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
     return RunInitControls();
+}
+
+void CPanel::SetFocus()
+{
+    if (!CFocusKeepingNotebook::IsSelectingQuietly(GetParent()))
+        wxPanel::SetFocus();
 }
 
 bool CPanel::InitControls()

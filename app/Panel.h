@@ -28,6 +28,10 @@ public:
     // panel. Returns what InitControls returned.
     bool Create(const wxString& name, wxWindow* parent);
 
+    // A page that its notebook selects while the user works elsewhere does
+    // not take the focus (CFocusKeepingNotebook).
+    void SetFocus() override;
+
     // Where a page looks up its controls and builds its own ones; it runs
     // once per page, whatever asks for it again.
     virtual bool InitControls();

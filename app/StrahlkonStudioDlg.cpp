@@ -1,5 +1,7 @@
 #include "app/StrahlkonStudioDlg.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "app/About.h"
 #include "app/CtrlHelpers.h"
 #include "app/FlashDevice.h"
+#include "app/FocusMark.h"
 #include "app/MessageShower.h"
 #include "app/PageArea.h"
 #include "text/TextTable.h"
@@ -84,12 +87,38 @@ CStrahlkonStudioDlg* Self(void* context)
     return static_cast<CStrahlkonStudioDlg*>(context);
 }
 
-// Gives the focus back to the control that had it before the toolkit moved
-// it elsewhere, where that control is still there to take it.
-void GiveFocusBack(wxWindow* focus)
+// The toolkit's toolbar is one stop of the Tab key, entered at its first
+// or last control and left with the next Tab. Every control of the toolbar
+// is a stop of its own here: Tab and Shift+Tab step through the shown ones,
+// left to right, and leave the toolbar only past its first or last.
+gboolean OnToolBarKey(GtkWidget* bar, GdkEventKey* key, gpointer)
 {
-    if (focus && focus != wxWindow::FindFocus() && focus->IsShownOnScreen() && focus->IsEnabled())
-        focus->SetFocus();
+    const bool forward = key->keyval == GDK_KEY_Tab;
+    const bool backward =
+        key->keyval == GDK_KEY_ISO_Left_Tab || (key->keyval == GDK_KEY_Tab && key->state & GDK_SHIFT_MASK);
+    if (!(forward || backward) || key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))
+        return FALSE;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(bar)));
+    GtkToolbar* toolbar = GTK_TOOLBAR(bar);
+    const int count = gtk_toolbar_get_n_items(toolbar);
+    int at = -1;
+    for (int i = 0; i < count && at < 0; ++i) {
+        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
+        if (focus && (focus == item || gtk_widget_is_ancestor(focus, item)))
+            at = i;
+    }
+    if (at < 0)
+        return FALSE;
+    // A control takes the focus where Tab would enter it from the left, in
+    // either direction: a list at its entry, not at its button.
+    const int step = backward ? -1 : 1;
+    for (int i = at + step; i >= 0 && i < count; i += step) {
+        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
+        if (gtk_widget_is_visible(item) && gtk_widget_is_sensitive(item) &&
+            gtk_widget_child_focus(item, GTK_DIR_TAB_FORWARD))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 }  // namespace
@@ -164,6 +193,10 @@ bool CStrahlkonStudioDlg::IsLoaded() const
 
 bool CStrahlkonStudioDlg::Show(bool show)
 {
+    // Left to itself, the toolkit gives a window shown the first time the
+    // focus on its first control, the exit tool.
+    if (show && m_loaded && !FindFocus())
+        KeepFocus(CFocusMark(this));
     const bool changed = wxFrame::Show(show);
     // Measured again now that the port list is on the screen.
     if (changed && show && m_loaded) {
@@ -209,6 +242,7 @@ void CStrahlkonStudioDlg::CreateToolBarControls()
     // Focus events do not rise to the frame.
     for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
         field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
+    g_signal_connect(bar->GTKGetToolbar(), "key-press-event", G_CALLBACK(OnToolBarKey), nullptr);
 }
 
 bool CStrahlkonStudioDlg::InitFrame()
@@ -283,7 +317,7 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         // The lists are filled anew and the pages go: the control the user
         // works with takes the focus back afterwards, so that the keyboard
         // steps on from where it was.
-        const wxWeakRef<wxWindow> focus(FindFocus());
+        const CFocusMark focus(this);
         // Closing loses every unit through the callback, which removes its page.
         VESKCOMM_PORT old = m_port;
         m_port = nullptr;
@@ -315,7 +349,7 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         m_port = VeskCommPortOpen(portName.utf8_str().data(), studio, m_settings.first, m_settings.last);
         if (m_port && !VeskCommPortIsOpen(m_port))
             m_messages.ShowMessage(GetString(kPortErrorText + GetTextOffset()), kPortErrorCaption, wxOK | wxCENTRE);
-        GiveFocusBack(focus);
+        KeepFocus(focus);
         m_busy = 0;
     }
 }
@@ -436,6 +470,20 @@ void CStrahlkonStudioDlg::DeleteAllUnits()
     RelayOut();
 }
 
+void CStrahlkonStudioDlg::KeepFocus(const CFocusMark& focus)
+{
+    if (focus.Restore())
+        return;
+    // Arrow keys on the unit tabs, or on the demo button while there are
+    // none, change the page shown, never a unit.
+    if (m_notebook && m_notebook->IsShown() && m_notebook->GetPageCount() > 0) {
+        m_notebook->SetFocus();
+    } else if (wxWindow* demo = FindWindow(XRCID("IDC_DEMO"))) {
+        if (demo->IsShown())
+            demo->SetFocus();
+    }
+}
+
 void CStrahlkonStudioDlg::RelayOut()
 {
     // The panel places the notebook and the not-found block; each page's
@@ -478,8 +526,8 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
         GetString(kUnitText + GetTextOffset()) + wxString::Format("%d", unit->GetAddress()) + "-" + unit->GetTypeName();
     const size_t n = m_notebook->GetPageCount();
     // A unit found while the user works with a control leaves the focus
-    // there: the toolkit hands it to the first page shown.
-    const wxWeakRef<wxWindow> focus(FindFocus());
+    // there; the first page takes it from the demo button, which hides.
+    const CFocusMark focus(this);
     m_units.emplace_back(unit);
     // The page scrolls in its own area, below the row of unit tabs.
     auto* area = new CPageArea(m_notebook);
@@ -494,7 +542,7 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
     m_notebook->InsertPage(n, area, label, n == 0);
     FitToContent(false);
     RelayOut();
-    GiveFocusBack(focus);
+    KeepFocus(focus);
     // Repainted on the toolkit's next frame, not at once: GTK gives the new
     // tab its size only then, and a tab painted before has none.
     m_notebook->Refresh(true);
@@ -505,6 +553,7 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
     const auto entry =
         std::find_if(m_units.begin(), m_units.end(), [unit](const auto& listed) { return listed.get() == unit; });
     if (entry != m_units.end()) {
+        const CFocusMark focus(this);
         const int index = static_cast<int>(entry - m_units.begin());
         bool wasSelected = false;
         if (m_notebook) {
@@ -521,9 +570,11 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
             // The toolkit selects a neighbour of a deleted selected page;
             // the first unit takes over instead.
             m_notebook->SetSelection(0);
-            if (wxWindow* page = m_units.front()->GetPage())
-                page->SetFocus();
         }
+        // The focus that went with the page goes to the first unit's tab;
+        // a reopening gives it back itself once it is done.
+        if (!m_busy && m_notebook)
+            KeepFocus(focus);
     }
     if (m_notebook)
         m_notebook->Refresh(true);
@@ -566,6 +617,7 @@ void CStrahlkonStudioDlg::OnAddressFocusLost(wxFocusEvent& event)
 
 void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
 {
+    const CFocusMark focus(this);
     const wxSize margin = GetClientSize() - m_notebook->GetSize();
     m_settings.fullView = !m_settings.fullView;
     const bool full = IsFullView();
@@ -584,6 +636,7 @@ void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
         const wxSize size = GetClientSize() - margin;
         m_notebook->SetSize(std::max(size.x, 0), std::max(size.y, 0));
     }
+    KeepFocus(focus);
 }
 
 wxSize CStrahlkonStudioDlg::ViewSize(bool full)

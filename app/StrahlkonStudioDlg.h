@@ -27,6 +27,7 @@ class wxSpinEvent;
 class wxTextCtrl;
 class wxNotebook;
 class CFlashDevice;
+class CFocusMark;
 class CMessageShower;
 
 class CStrahlkonStudioDlg : public wxFrame {
@@ -94,6 +95,10 @@ private:
     void OnPageNeedsRoom(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
     void ShowNotFound(bool show);
+    // Gives the focus back to the control the user had; where that is gone
+    // or hidden, the unit tabs take it, or the demo button while no unit is
+    // there.
+    void KeepFocus(const CFocusMark& focus);
     void DeleteAllUnits();
     void RelayOut();
     // The saved position, applied only where a screen shows the window.

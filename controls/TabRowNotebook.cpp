@@ -5,7 +5,7 @@
 
 #include <glib-object.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CTabRowNotebook, wxNotebook);
+wxIMPLEMENT_DYNAMIC_CLASS(CTabRowNotebook, CFocusKeepingNotebook);
 
 namespace {
 

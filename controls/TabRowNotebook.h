@@ -1,15 +1,17 @@
 // A notebook that asks for room for its whole row of tabs. This toolkit's
 // notebook asks for the room of its widest page only: where that is
 // narrower than the tabs, it hides tabs behind scroll arrows. The resource
-// file makes a notebook one of these with subclass="CTabRowNotebook".
+// file makes a notebook one of these with subclass="CTabRowNotebook". Its
+// pages, selected by the program, leave the focus where the user has it.
 #pragma once
 
 #include <vector>
 
-#include <wx/notebook.h>
 #include <wx/string.h>
 
-class CTabRowNotebook : public wxNotebook {
+#include "controls/FocusKeepingNotebook.h"
+
+class CTabRowNotebook : public CFocusKeepingNotebook {
 public:
     CTabRowNotebook() = default;
 

@@ -7,10 +7,11 @@ cmake_minimum_required(VERSION 3.25)
 # whose name holds "Screen" and a size (as in "Screen800x600Full/FitTest")
 # runs on a screen of that size. Suites that the regular expression
 # WM_SUITES matches run once more under the window manager of WM_LAUNCHER,
-# as the test WM_NAME/<name> of each. A name in SERIAL or LONG that is no
-# suite of PROGRAM, or a WM_SUITES that matches none, fails the listing: the
-# suite would run the wrong way unseen. A test whose cases passed but some
-# skipped shows as skipped (report-skips.sh), one that failed as failed.
+# as the test WM_NAME/<name> of each; those in WM_ONLY run there only. A
+# name in SERIAL, LONG or WM_ONLY that is no suite of PROGRAM, or a
+# WM_SUITES that matches none, fails the listing: the suite would run the
+# wrong way unseen. A test whose cases passed but some skipped shows as
+# skipped (report-skips.sh), one that failed as failed.
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
   OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
 if(NOT result EQUAL 0)
@@ -23,6 +24,7 @@ string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 string(REPLACE "," ";" serial "${SERIAL}")
 string(REPLACE "," ";" long "${LONG}")
+string(REPLACE "," ";" wm_only "${WM_ONLY}")
 set(script "")
 # One test: its name, its suite, the filter of the tests it runs and the
 # launchers before the program.
@@ -49,10 +51,13 @@ function(add_suite_test name suite filter launchers)
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 # One test per suite, or per test of a LONG suite, each once more under the
-# window manager where WM_SUITES matches its suite.
+# window manager where WM_SUITES matches its suite, or only there for a
+# suite of WM_ONLY.
 function(add_test_with_wm name suite filter)
-  add_suite_test("${name}" "${suite}" "${filter}" "${LAUNCHER}")
-  if(NOT WM_SUITES STREQUAL "" AND suite MATCHES "${WM_SUITES}")
+  if(NOT suite IN_LIST wm_only)
+    add_suite_test("${name}" "${suite}" "${filter}" "${LAUNCHER}")
+  endif()
+  if((NOT WM_SUITES STREQUAL "" AND suite MATCHES "${WM_SUITES}") OR suite IN_LIST wm_only)
     add_suite_test("${WM_NAME}/${name}" "${suite}" "${filter}" "${LAUNCHER};${WM_LAUNCHER}")
   endif()
   set(script "${script}" PARENT_SCOPE)
@@ -75,8 +80,8 @@ if(script STREQUAL "")
 endif()
 # Named by the keywords of vesk_suite_tests, where they are written.
 set(unknown "")
-set(keywords RUN_SERIAL LONG)
-set(named serial long)
+set(keywords RUN_SERIAL LONG WINDOW_MANAGER_ONLY)
+set(named serial long wm_only)
 foreach(keyword list IN ZIP_LISTS keywords named)
   foreach(name IN LISTS ${list})
     if(NOT name IN_LIST suites)

@@ -4,18 +4,23 @@
 # not depend on each other's order or leavings, so the whole program in one
 # process passes as well.
 #   vesk_suite_tests(target [RUN_SERIAL suite...] [LONG suite...]
-#                    [WINDOW_MANAGER name suite-regex])
+#                    [WINDOW_MANAGER name suite-regex]
+#                    [WINDOW_MANAGER_ONLY suite...])
 # LONG suites run as one test per GoogleTest test and start first, so that
 # the longest do not end the run alone.
 # Suites that suite-regex matches run once more under a small window manager
-# (tests/with-window-manager.sh), each as the test name/<suite>.
+# (tests/with-window-manager.sh), each as the test name/<suite>. Those in
+# WINDOW_MANAGER_ONLY need one (a maximised window) and run only there.
 # A test that skipped a case and failed none shows as skipped. A suite list
 # that names no suite of the program fails the build after the program's
 # link (tests/cmake/ListSuites.cmake).
 function(vesk_suite_tests target)
-  cmake_parse_arguments(arg "" "" "RUN_SERIAL;LONG;WINDOW_MANAGER" ${ARGN})
+  cmake_parse_arguments(arg "" "" "RUN_SERIAL;LONG;WINDOW_MANAGER;WINDOW_MANAGER_ONLY" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of RUN_SERIAL, LONG, WINDOW_MANAGER")
+    message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of RUN_SERIAL, LONG, WINDOW_MANAGER, WINDOW_MANAGER_ONLY")
+  endif()
+  if(arg_WINDOW_MANAGER_ONLY AND NOT arg_WINDOW_MANAGER)
+    message(FATAL_ERROR "vesk_suite_tests(${target}): WINDOW_MANAGER_ONLY without WINDOW_MANAGER")
   endif()
   list(LENGTH arg_WINDOW_MANAGER wm_count)
   if(NOT wm_count EQUAL 0 AND NOT wm_count EQUAL 2)
@@ -24,6 +29,7 @@ function(vesk_suite_tests target)
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   list(JOIN arg_RUN_SERIAL "," serial)
   list(JOIN arg_LONG "," long)
+  list(JOIN arg_WINDOW_MANAGER_ONLY "," wm_only)
   set(wm_name "")
   set(wm_suites "")
   if(arg_WINDOW_MANAGER)
@@ -43,6 +49,7 @@ function(vesk_suite_tests target)
       -D "WM_LAUNCHER=${PROJECT_SOURCE_DIR}/tests/with-window-manager.sh"
       -D "WM_NAME=${wm_name}"
       -D "WM_SUITES=${wm_suites}"
+      -D "WM_ONLY=${wm_only}"
       -D "OUTPUT=${ctest_file}"
       -P "${PROJECT_SOURCE_DIR}/tests/cmake/ListSuites.cmake"
     VERBATIM)

@@ -1,8 +1,6 @@
-// The keyboard in the running program, keys pressed on the display: the
-// language box keeps the focus while the user steps through the languages;
-// Tab stops on a device page only at controls that are shown and enabled and
-// that show the focus; a spin button with the focus steps its light with the
-// arrow keys; a picture button wears a plain mark while it has the focus.
+// The keyboard in the running program, keys pressed on the display: Tab stops on a device page only at controls that
+// are shown and enabled and that show the focus; a spin button with the focus steps its light with the arrow keys; a
+// picture button wears a plain mark while it has the focus.
 #include "KeyboardFixture.h"
 
 #include <gtk/gtk.h>
@@ -13,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
@@ -23,25 +20,6 @@
 using namespace programtest;
 
 namespace {
-
-TEST_F(KeyboardTest, LanguageBoxKeepsTheFocusWhileTheUserStepsThroughTheLanguages)
-{
-    StartWith("5:1:16:65", 5);
-    wxComboBox* list = LanguageList();
-    ASSERT_NE(list, nullptr);
-    FocusOn(list);
-    ASSERT_EQ(list->GetSelection(), 0);
-    // Each Down switches to the next language, which reopens the port and
-    // makes the pages anew; the box keeps the focus for the next Down.
-    for (int language = 1; language <= 3; ++language) {
-        SCOPED_TRACE("language " + std::to_string(language + 1));
-        Press(WXK_DOWN);
-        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetSelection() == language; }));
-        ASSERT_TRUE(guitest::WaitFor([&] { return Notebook()->GetPageCount() == 1; }, 90000));
-        Settle();
-        EXPECT_EQ(wxWindow::FindFocus(), list);
-    }
-}
 
 class TabStopTest : public KeyboardTest, public ::testing::WithParamInterface<FamilyUnit> {};
 

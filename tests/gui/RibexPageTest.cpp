@@ -5,6 +5,7 @@
 
 #include <wx/image.h>
 
+#include "controls/BarFace.h"
 #include "pages/aux/AuxPageBase.h"
 #include "pages/lamp/LampPageBase.h"
 #include "pages/memory/MemoryPageBase.h"
@@ -79,6 +80,40 @@ TEST_F(RibexPageTest, ThirdOutletRidesOnTheSecondBar)
     Deliver(1, RecordData(25, {{5, 50}, {13, 60}, {21, 0x01 | 0x08}}));
     EXPECT_FALSE(Find<wxWindow>("IDC_LA_LAMP3")->IsEnabled());
     EXPECT_EQ(AuxText(2), "");
+}
+
+// With outlet 2 off and away, the second bar tells the third outlet's own
+// state: its text, its lower marker, its spin button and the lamp page's
+// choice of outlet 3.
+TEST_F(RibexPageTest, SecondBarTellsTheThirdOutletsOnAndAvailableApart)
+{
+    struct Case {
+        const char* state;
+        int bits;  // record 1 byte 21: outlet 3 on 0x40, available 0x80
+        const char* text;
+        bool markerLit;
+        bool spin;
+        bool lamp3;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"on and available",  0x40 | 0x80, "6.0", true,  true,  true},
+        {"available but off", 0x80,        "off", true,  false, true},
+        {"on but away",       0x40,        "",    false, false, false},
+        {"off and away",      0,           "",    false, false, false},
+    };
+    // clang-format on
+    const wxColour lit(0, 255, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Deliver(1, RecordData(25, {{5, 50}, {13, 60}, {21, 0x01 | 0x08 | c.bits}}));
+        EXPECT_EQ(AuxText(2).utf8_string(), c.text) << "the second bar's text";
+        const BarFace face = page->LightBars().Aux(2)->GetFace();
+        ASSERT_EQ(face.indicators.size(), 2u);
+        EXPECT_EQ(face.indicators[1].colour == lit, c.markerLit) << "the second bar's marker of outlet 3 lit";
+        EXPECT_EQ(Find<wxWindow>("IDC_SPIN_AUX2")->IsEnabled(), c.spin) << "the second bar's spin button";
+        EXPECT_EQ(Find<wxWindow>("IDC_LA_LAMP3")->IsEnabled(), c.lamp3) << "the lamp page's outlet 3";
+    }
 }
 
 TEST_F(RibexPageTest, OptionsOfTheRibexComeAndGo)

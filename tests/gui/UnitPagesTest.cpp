@@ -160,7 +160,7 @@ TEST_F(UnitPagesTest, SelectedPageIsTheUnitThatTheLibraryPolls)
     EXPECT_GT(PollsOf(4), PollsOf(2) + 3);
 }
 
-TEST_F(UnitPagesTest, SelectedUnitLostHandsPageZeroTheSelectionFocusAndPolls)
+TEST_F(UnitPagesTest, SelectedUnitLostHandsPageZeroTheSelectionAndPollsAndItsFocusTheUnitTabs)
 {
     SimBus::Unit& middle = bus.AddUnit(3, 1, 37, 1);
     bus.AddUnit(2, 1, 20, 1);
@@ -172,6 +172,11 @@ TEST_F(UnitPagesTest, SelectedUnitLostHandsPageZeroTheSelectionFocusAndPolls)
     // The toolkit would select the neighbour of a deleted selected page.
     SelectPage(1);
     ASSERT_EQ(Window()->GetSelectedDevice()->GetAddress(), 3);
+    // The user works on the page that goes.
+    auto* lostPage = dynamic_cast<StandInPage*>(DevicePage(1));
+    ASSERT_NE(lostPage, nullptr);
+    lostPage->field->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == lostPage->field; }));
 
     middle.silent = true;
     StandInUnit::Journal().clear();
@@ -181,13 +186,9 @@ TEST_F(UnitPagesTest, SelectedUnitLostHandsPageZeroTheSelectionFocusAndPolls)
     EXPECT_EQ(Notebook()->GetSelection(), 0);
     EXPECT_EQ(Window()->GetSelectedDevice()->GetAddress(), 2);
     EXPECT_EQ(DevicePage(0), firstPage);
-    // The keyboard focus is on the first unit's page.
-    EXPECT_TRUE(guitest::WaitFor([&] {
-        wxWindow* focus = wxWindow::FindFocus();
-        while (focus && focus != firstPage)
-            focus = focus->GetParent();
-        return focus == firstPage;
-    }));
+    // The focus that went with the page is on the unit tabs, where an arrow
+    // key changes the page shown, not a unit.
+    EXPECT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == Notebook(); }));
     // The library asks for its focused unit and polls the one of page 0.
     for (int i = 0; i < 6; ++i)
         Tick();
