@@ -18,10 +18,11 @@ public:
     void SetStop(bool stop);
 
     bool AcceptsFocus() const override { return m_stop; }
-    // Every field stays in the toolkit's order of stops, which passes over
-    // those that take no focus: the stop can move without that order being
-    // made again.
+    // Every field stays in GTK's order of stops, which passes over those
+    // that take no focus: the stop can move without that order being made
+    // again. The toolkit's own moves of the focus pass them over too.
     bool AcceptsFocusFromKeyboard() const override { return true; }
+    bool CanBeFocused() const override { return m_stop && wxStaticText::CanBeFocused(); }
     void SetFocus() override;
 
 private:
