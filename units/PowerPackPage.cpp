@@ -89,13 +89,14 @@ void CPowerPackPage::OnStatusRecord(const RecordView& record)
 // one, then the status rows; a step's answer ends the busy state.
 void CPowerPackPage::OnAuxFunctionsRecord(const RecordView& record)
 {
-    const std::optional<PowerPackCodec::AuxFunctions> functions = PowerPackCodec::DecodeAuxFunctions(record, m_family);
-    if (!functions)
+    const std::optional<PowerPackCodec::AuxFunctions> decoded = PowerPackCodec::DecodeAuxFunctions(record, m_family);
+    if (!decoded)
         return;
+    const PowerPackCodec::AuxFunctions functions = *decoded;
     if (CAuxPageBase* aux = SettingBooks().GetAuxPage())
-        aux->SetSequence(functions->sequence, false);
+        aux->SetSequence(functions.sequence, false);
     if (m_family.energyRange)
-        UnitControls().SetBox("IDC_ENERGIEBEREICH", functions->energyRange);
+        UnitControls().SetBox("IDC_ENERGIEBEREICH", functions.energyRange);
     UpdateAuxStatusTexts();
     EndSteps();
 }
