@@ -250,7 +250,7 @@ TEST(QuirelA1Records, OptionsFromTheirBits)
         EXPECT_EQ(options->ir, bool(c.bits & 0x02));
         EXPECT_EQ(options->cell, bool(c.bits & 0x04));
         EXPECT_EQ(options->buzzer, bool(c.bits & 0x08));
-        EXPECT_EQ(options->slow, bool(c.bits & 0x10));
+        EXPECT_EQ(options->recycling, bool(c.bits & 0x10));
         EXPECT_EQ(options->reduced, bool(c.bits & 0x20));
         EXPECT_EQ(options->store, bool(c.bits & 0x40));
         EXPECT_EQ(options->rf, bool(c.bits & 0x80));

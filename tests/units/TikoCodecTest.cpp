@@ -229,7 +229,7 @@ TEST(TikoRecords, OptionsFromTheirBits)
     const std::optional<Options> all = DecodeOptions(TestRecord(5, 9, {{5, 0xFF}, {6, 9}, {7, 4}, {8, 0x01}}));
     ASSERT_TRUE(all.has_value());
     EXPECT_EQ(all->ir, true);
-    EXPECT_TRUE(all->modellingLightOn && all->cell && all->rf && all->buzzer && all->optionCell && all->slow &&
+    EXPECT_TRUE(all->modellingLightOn && all->cell && all->rf && all->buzzer && all->optionCell && all->recycling &&
                 all->reduced && all->store);
     EXPECT_EQ(all->powerDisplay, 4);
     EXPECT_EQ(all->irAddress, 2);
@@ -240,7 +240,7 @@ TEST(TikoRecords, OptionsFromTheirBits)
     EXPECT_EQ(some->ir, true);
     EXPECT_FALSE(some->cell);
     EXPECT_TRUE(some->buzzer);
-    EXPECT_FALSE(some->slow);
+    EXPECT_FALSE(some->recycling);
     EXPECT_TRUE(some->reduced);
     EXPECT_FALSE(some->store);
     EXPECT_FALSE(some->rf);

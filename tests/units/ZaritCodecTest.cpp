@@ -154,7 +154,7 @@ TEST(ZaritRecords, OptionsFromTheirBits)
         EXPECT_EQ(options->modellingLightOn, bool(c.bits & 0x01));
         EXPECT_EQ(options->ir, bool(c.bits & 0x02));
         EXPECT_EQ(options->cell, bool(c.bits & 0x04));
-        EXPECT_EQ(options->slow, bool(c.bits & 0x10));
+        EXPECT_EQ(options->recycling, bool(c.bits & 0x10));
         EXPECT_EQ(options->reduced, bool(c.bits & 0x20));
         EXPECT_EQ(options->store, bool(c.bits & 0x40));
         EXPECT_EQ(options->rf, bool(c.bits & 0x80));

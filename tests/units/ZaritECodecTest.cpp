@@ -113,7 +113,7 @@ TEST(ZaritERecords, OptionsOfTheCutDownPage)
         // No infrared trigger: its box is left as it is.
         EXPECT_FALSE(options->ir.has_value());
         EXPECT_EQ(options->cell, bool(c.bits & 0x04));
-        EXPECT_EQ(options->slow, bool(c.bits & 0x10));
+        EXPECT_EQ(options->recycling, bool(c.bits & 0x10));
         EXPECT_EQ(options->rf, bool(c.bits & 0x80));
         EXPECT_EQ(options->buzzerVolume, c.volume);
     }

@@ -15,6 +15,11 @@ namespace {
 // The bytes before a record's data.
 const std::size_t kHeaderBytes = 5;
 
+const std::size_t kVersionByte = 5;
+const std::size_t kMinorByte = 6;
+const std::size_t kSerialBytes = 4;
+const std::size_t kOptionByte = 5;
+
 const std::size_t kChargeByte = 5;
 const std::size_t kThermoByte = 6;
 const std::size_t kCoolingByte = 7;
@@ -45,6 +50,35 @@ UnitRecords::Owner OwnerOf(const RecordView& record, const OwnerRow& row)
     return {UnitInfoText::Owner(record, row.index, row.count), row.field};
 }
 
+std::size_t SerialEnd(const UnitInfoRow& row)
+{
+    return LastByte(row.serial, row.serialText ? row.serialText : kSerialBytes);
+}
+
+std::string VersionOf(const RecordView& record, const UnitInfoRow& row)
+{
+    if (!row.programs)
+        return UnitInfoText::Version(record.Byte(kVersionByte), record.Byte(kMinorByte));
+    return UnitInfoText::Version(row.programs->first, record.Byte(kMinorByte)) + " / " +
+           UnitInfoText::Version(row.programs->second, record.Byte(kMinorByte + 1));
+}
+
+// The boxes of the option bits; the infrared box, which a unit may lack,
+// has its own presence.
+struct OptionBox {
+    OptionBit bit;
+    bool UnitRecords::OptionBits::*box;
+};
+const OptionBox kOptionBoxes[] = {
+    {kModellingLampBit, &UnitRecords::OptionBits::modellingLightOn},
+    {kCellBit, &UnitRecords::OptionBits::cell},
+    {kBuzzerBit, &UnitRecords::OptionBits::buzzer},
+    {kRecyclingBit, &UnitRecords::OptionBits::recycling},
+    {kReducedBit, &UnitRecords::OptionBits::reduced},
+    {kStoreBit, &UnitRecords::OptionBits::store},
+    {kRadioBit, &UnitRecords::OptionBits::rf},
+};
+
 int DateByte(const RecordView& record, std::size_t index, const DatesRow& row)
 {
     const int value = record.Byte(index);
@@ -58,6 +92,33 @@ std::string DateAt(const RecordView& record, std::size_t index, const DatesRow& 
 }
 
 }  // namespace
+
+std::optional<UnitRecords::UnitInfo> DecodeUnitInfo(const RecordView& record, const UnitInfoRow& row)
+{
+    if (!record.Has(SerialEnd(row)))
+        return std::nullopt;
+    UnitRecords::UnitInfo info;
+    info.version = VersionOf(record, row);
+    info.versionMinor = record.Byte(kMinorByte);
+    if (row.supply)
+        info.supplyTextId = UnitInfoText::SupplyTextId(record.Byte(*row.supply));
+    info.serial =
+        row.serialText ? record.Text(row.serial, row.serialText) : ValueText::Unsigned(record.Be32(row.serial));
+    return info;
+}
+
+std::optional<UnitRecords::OptionBits> DecodeOptionBits(const RecordView& record, const OptionBitsRow& row)
+{
+    if (!record.Has(std::max(kOptionByte, row.lastByte)))
+        return std::nullopt;
+    const unsigned byte = record.Byte(kOptionByte) & row.bits;
+    UnitRecords::OptionBits bits;
+    for (const OptionBox& box : kOptionBoxes)
+        bits.*box.box = byte & box.bit;
+    if (row.bits & kInfraredBit)
+        bits.ir = byte & kInfraredBit;
+    return bits;
+}
 
 std::optional<UnitRecords::Counters> DecodeCounters(const RecordView& record, const CountersRow& row)
 {

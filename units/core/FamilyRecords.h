@@ -1,9 +1,10 @@
 // The records that every family lays out alike but for where their fields
-// stand: counters and owner (6), alarms (7), dates (8) and the owner record
-// of the Zarit packs (10). A family states its layout of each as a row, and
-// one decoder reads a record by the row, as the service status does with its
-// factors. Each decoder is empty for a record too short for the bytes its
-// row names.
+// stand: the unit information's version, supply and serial number (4), the
+// option bits (5), counters and owner (6), alarms (7), dates (8) and the
+// owner record of the Zarit packs (10). A family states its layout of each as
+// a row, and one decoder reads a record by the row, as the service status
+// does with its factors. Each decoder is empty for a record too short for
+// the bytes its row names.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +35,48 @@ struct OwnerRow {
     bool blanksFirst;
     UnitRecords::OwnerField field;
 };
+
+// Record 4: the program version (its minor part byte 6), the supply and the
+// serial number; the family's decoder adds the model and the voltage of its
+// variant byte.
+struct UnitInfoRow {
+    // The codes of two programs, each followed by "." and its minor byte from
+    // byte 6 on ("37.05 / 38.12"); none: one program, byte 5 "." byte 6
+    // ("3.07").
+    struct Programs {
+        int first;
+        int second;
+    };
+    std::optional<Programs> programs;
+    // The byte whose bits 0-1 name the supply, where the record reports it.
+    std::optional<std::size_t> supply;
+    // The serial number from byte serial on: serialText characters up to a
+    // zero byte, or with none a 32-bit number, high byte first, unsigned.
+    std::size_t serial;
+    std::size_t serialText;
+};
+std::optional<UnitRecords::UnitInfo> DecodeUnitInfo(const RecordView& record, const UnitInfoRow& row);
+
+// Record 5: the option bits of byte 5, each at the same bit in every family
+// that has it.
+enum OptionBit : unsigned {
+    kModellingLampBit = 0x01,
+    kInfraredBit = 0x02,
+    kCellBit = 0x04,
+    kBuzzerBit = 0x08,
+    kRecyclingBit = 0x10,
+    kReducedBit = 0x20,
+    kStoreBit = 0x40,
+    kRadioBit = 0x80,
+};
+const unsigned kEveryOptionBit = 0xFF;
+// The bits the family's byte 5 has, and the last byte its own option bytes
+// after it reach.
+struct OptionBitsRow {
+    unsigned bits;
+    std::size_t lastByte;
+};
+std::optional<UnitRecords::OptionBits> DecodeOptionBits(const RecordView& record, const OptionBitsRow& row);
 
 // Record 6: the options page's counter where the family shows one, the total
 // counter and the owner where the record carries it.

@@ -2,8 +2,8 @@
 
 #include "units/core/CommandLayouts.h"
 #include "units/core/CommandTable.h"
+#include "units/core/FamilyRecords.h"
 #include "units/core/LightCommand.h"
-#include "units/core/UnitInfoText.h"
 #include "units/core/ValueText.h"
 
 namespace PowerPackCodec {
@@ -49,6 +49,14 @@ const int kTextT01MaxPreset = 2125;
 const int kTextDistribution = 2203;
 
 const std::size_t kOwnerWidth = 14;
+
+// One program, no supply, the serial number in 32 bits.
+const FamilyRecords::UnitInfoRow kUnitInfo = {std::nullopt, std::nullopt, 9, 0};
+// Every option bit but the store's; byte 9 holds the ready and cell boxes
+// where the family has them.
+const unsigned kOptionBits = FamilyRecords::kEveryOptionBit & ~FamilyRecords::kStoreBit;
+const std::size_t kOptionByte = 5;
+const std::size_t kReadyAndCellByte = 9;
 
 bool Bit(int byte, int bit)
 {
@@ -158,36 +166,28 @@ std::optional<Selections> DecodeSelections(const RecordView& record, const Famil
 
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record, const Family& family)
 {
-    if (!record.Has(12))
+    const std::optional<UnitRecords::UnitInfo> common = FamilyRecords::DecodeUnitInfo(record, kUnitInfo);
+    if (!common)
         return std::nullopt;
-    UnitInfo info;
-    info.version = UnitInfoText::Version(record.Byte(5), record.Byte(6));
-    info.versionMinor = record.Byte(6);
+    UnitInfo info{*common};
     info.powerLocked = family.powerLock && record.Byte(8) != 0;
     info.model = family.models[record.Byte(7) & 3];
     info.voltage = "100...230 V";
     if (family.distribution)
         info.symmetry = Symmetry(record.Byte(7));
-    info.serial = ValueText::Unsigned(record.Be32(9));
     return info;
 }
 
 std::optional<Options> DecodeOptions(const RecordView& record, const Family& family)
 {
-    if (!record.Has(family.readyAndCell ? 9 : 5))
+    const std::optional<UnitRecords::OptionBits> bits =
+        FamilyRecords::DecodeOptionBits(record, {kOptionBits, family.readyAndCell ? kReadyAndCellByte : kOptionByte});
+    if (!bits)
         return std::nullopt;
-    const int bits = record.Byte(5);
-    Options options;
-    options.modellingLightOn = Bit(bits, 0);
-    options.ir = Bit(bits, 1);
-    options.cell = Bit(bits, 2);
-    options.rf = Bit(bits, 7);
-    options.buzzer = Bit(bits, 3);
-    options.recycling = Bit(bits, 4);
-    options.reduced = Bit(bits, 5);
+    Options options{*bits};
     if (family.readyAndCell) {
-        options.ready = Bit(record.Byte(9), 0);
-        options.cellOption = Bit(record.Byte(9), 1);
+        options.ready = Bit(record.Byte(kReadyAndCellByte), 0);
+        options.cellOption = Bit(record.Byte(kReadyAndCellByte), 1);
     }
     return options;
 }

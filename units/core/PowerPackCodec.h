@@ -89,16 +89,14 @@ struct UnitInfo : UnitRecords::UnitInfo {
     // disabled and shows the locked picture; else it is enabled and shows
     // the picture of the power flag.
     bool powerLocked = false;
-    std::string symmetry;  // "asym" or "sym" where the family has the distribution
+    std::string symmetry{};  // "asym" or "sym" where the family has the distribution
 };
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record, const Family& family);
 
 // Record 5 (read to byte 9 where the family has the ready and cell boxes,
-// else 5).
-struct Options : UnitRecords::FlashBoxes {
-    bool buzzer = false;     // options page
-    bool recycling = false;  // bit 4: the Nuvek's slow box, the Ribex's fast box
-    bool reduced = false;
+// else 5): the option bits but the store's, the recycling bit the Nuvek's
+// slow box and the Ribex's fast box.
+struct Options : UnitRecords::OptionBits {
     bool ready = false;       // byte 9 bit 0
     bool cellOption = false;  // byte 9 bit 1: the options page's cell box
 };

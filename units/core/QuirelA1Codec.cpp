@@ -7,7 +7,6 @@
 #include "units/core/FamilyRecords.h"
 #include "units/core/LightCommand.h"
 #include "units/core/ModellingLight.h"
-#include "units/core/UnitInfoText.h"
 #include "units/core/ValueText.h"
 
 namespace QuirelA1Codec {
@@ -85,6 +84,8 @@ const CommandTable::Row<CommandState> kCommands[] = {
 
 const ServiceFactors kServiceFactors = {14200, 14200, 14200};
 
+const FamilyRecords::UnitInfoRow kUnitInfo = {std::nullopt, 8, 9, 0};
+const FamilyRecords::OptionBitsRow kOptionBits = {FamilyRecords::kEveryOptionBit, 7};
 const FamilyRecords::CountersRow kCounters = {
     FamilyRecords::Number{5, 2},
     {7, 3},
@@ -149,43 +150,31 @@ std::optional<Selections> DecodeSelections(const RecordView& record)
 
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record)
 {
-    if (!record.Has(12))
+    std::optional<UnitInfo> info = FamilyRecords::DecodeUnitInfo(record, kUnitInfo);
+    if (!info)
         return std::nullopt;
     static const char* const kModels[2][2] = {{"Quirel 2", "Quirel 4"}, {"Quirel Q2", "Quirel Q4"}};
-    UnitInfo info;
     const int variant = record.Byte(7);
-    info.version = UnitInfoText::Version(record.Byte(5), record.Byte(6));
-    info.versionMinor = record.Byte(6);
-    info.model = kModels[(variant & 0xC0) != 0][(variant & 0x03) != 0];
+    info->model = kModels[(variant & 0xC0) != 0][(variant & 0x03) != 0];
     switch (variant & 0x38) {
     case 0x08:
-        info.voltage = "117V";
+        info->voltage = "117V";
         break;
     case 0x10:
-        info.voltage = "100V";
+        info->voltage = "100V";
         break;
     default:
-        info.voltage = "230V";
+        info->voltage = "230V";
     }
-    info.supplyTextId = UnitInfoText::SupplyTextId(record.Byte(8));
-    info.serial = ValueText::Unsigned(record.Be32(9));
     return info;
 }
 
 std::optional<Options> DecodeOptions(const RecordView& record)
 {
-    if (!record.Has(7))
+    const std::optional<UnitRecords::OptionBits> bits = FamilyRecords::DecodeOptionBits(record, kOptionBits);
+    if (!bits)
         return std::nullopt;
-    Options options;
-    const int bits = record.Byte(5);
-    options.modellingLightOn = bits & 0x01;
-    options.ir = bits & 0x02;
-    options.cell = bits & 0x04;
-    options.buzzer = bits & 0x08;
-    options.slow = bits & 0x10;
-    options.reduced = bits & 0x20;
-    options.store = bits & 0x40;
-    options.rf = bits & 0x80;
+    Options options{*bits};
     options.powerDisplay = std::min<int>(record.Byte(6), 4);
     options.irAddress = record.Byte(7) == 0 ? -1 : std::min(record.Byte(7) - 1, 2);
     return options;

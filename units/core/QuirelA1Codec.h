@@ -86,19 +86,17 @@ std::optional<Selections> DecodeSelections(const RecordView& record);
 using UnitInfo = UnitRecords::UnitInfo;
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record);
 
-// Record 5, options (read to byte 7); nothing is sent back.
-struct Options : UnitRecords::FlashBoxes {
-    bool buzzer = false;
-    bool slow = false;
-    bool reduced = false;
-    bool store = false;    // aux page's IDC_AU_STORE
+// Record 5, options (read to byte 7): every option bit; nothing is sent
+// back.
+struct Options : UnitRecords::OptionBits {
     int powerDisplay = 0;  // 0 to 4
     int irAddress = -1;    // IDC_OP_IRADDRESS entry 0 to 2, -1 none
 };
 std::optional<Options> DecodeOptions(const RecordView& record);
 
-// Records 6, 7 and 8 in the layout every family shares (FamilyRecords),
-// over this family's rows.
+// Records 6, 7 and 8, and the version, supply, serial number and option
+// bits of records 4 and 5, in the layout every family shares
+// (FamilyRecords), over this family's rows.
 // Record 6, counters and owner (read to byte 23): the counter (bytes 5-6),
 // the total counter (bytes 7-9) and the owner (bytes 10-23) for the owner
 // display and edit field.

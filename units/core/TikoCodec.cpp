@@ -6,7 +6,6 @@
 #include "units/core/CommandTable.h"
 #include "units/core/FamilyRecords.h"
 #include "units/core/SpinStepper.h"
-#include "units/core/UnitInfoText.h"
 #include "units/core/ValueText.h"
 
 namespace TikoCodec {
@@ -126,6 +125,9 @@ const ModelRow* const kModels[] = {&kTrovalexRow, &kSorvantRow, &kHexorRow};
 
 const ServiceFactors kServiceFactors = {11740, 22920, 23015};
 
+const FamilyRecords::UnitInfoRow kUnitInfo = {std::nullopt, 8, 9, 0};
+// Byte 8 holds the options page's photocell box.
+const FamilyRecords::OptionBitsRow kOptionBits = {FamilyRecords::kEveryOptionBit, 8};
 const FamilyRecords::OwnerRow kOwner = {8, 14, false, UnitRecords::OwnerField::DisplayAndEdit};
 // The total counter in 24 bits, or in three base-100 digits (ModelRow).
 const FamilyRecords::CountersRow kBinaryCounters = {std::nullopt, {5, 3}, kOwner};
@@ -204,13 +206,11 @@ std::optional<Selections> DecodeSelections(const RecordView& record)
 
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record)
 {
-    if (!record.Has(12))
+    const std::optional<UnitRecords::UnitInfo> common = FamilyRecords::DecodeUnitInfo(record, kUnitInfo);
+    if (!common)
         return std::nullopt;
-    UnitInfo info;
+    UnitInfo info{*common};
     info.modelCode = record.Byte(5);
-    info.version = UnitInfoText::Version(info.modelCode, record.Byte(6));
-    info.versionMinor = record.Byte(6);
-
     const ModelRow& model = ModelOf(info.modelCode);
     const ModelName& name = model.names[record.Byte(7) & 0x07];
     if (name.name) {
@@ -220,26 +220,16 @@ std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record)
     const int voltage = record.Byte(7) & 0x38;
     info.voltage = model.voltages[voltage >> 3];
     info.lowVoltage = voltage == 0;
-    info.supplyTextId = UnitInfoText::SupplyTextId(record.Byte(8));
-    info.serial = ValueText::Unsigned(record.Be32(9));
     return info;
 }
 
 std::optional<Options> DecodeOptions(const RecordView& record)
 {
-    if (!record.Has(8))
+    const std::optional<UnitRecords::OptionBits> bits = FamilyRecords::DecodeOptionBits(record, kOptionBits);
+    if (!bits)
         return std::nullopt;
-    Options options;
-    const int bits = record.Byte(5);
-    options.modellingLightOn = bits & 0x01;
-    options.ir = bits & 0x02;
-    options.cell = bits & 0x04;
-    options.rf = bits & 0x80;
-    options.buzzer = bits & 0x08;
+    Options options{*bits};
     options.optionCell = record.Byte(8) & 0x01;
-    options.slow = bits & 0x10;
-    options.reduced = bits & 0x20;
-    options.store = bits & 0x40;
     options.powerDisplay = std::min<int>(record.Byte(6), 4);
     options.irAddress = record.Byte(7) == 0 ? -1 : std::min(record.Byte(7) - 1, 2);
     return options;

@@ -122,25 +122,23 @@ std::optional<Selections> DecodeSelections(const RecordView& record);
 // serial number unsigned.
 struct UnitInfo : UnitRecords::UnitInfo {
     int modelCode = 0;
-    std::optional<int> rating;  // joules 300, 600, 1200; none keeps the page's rating
-    bool lowVoltage = false;    // the 100 V variants: the bar's joules use it
+    std::optional<int> rating{};  // joules 300, 600, 1200; none keeps the page's rating
+    bool lowVoltage = false;      // the 100 V variants: the bar's joules use it
 };
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record);
 
-// Record 5, options (read to byte 8); nothing is sent back.
-struct Options : UnitRecords::FlashBoxes {
-    bool buzzer = false;
+// Record 5, options (read to byte 8): every option bit; nothing is sent
+// back.
+struct Options : UnitRecords::OptionBits {
     bool optionCell = false;  // options page IDC_OP_CELL
-    bool slow = false;
-    bool reduced = false;
-    bool store = false;    // aux page's IDC_AU_STORE
-    int powerDisplay = 0;  // 0 to 4
-    int irAddress = -1;    // IDC_OP_IRADDRESS entry 0 to 2, -1 none
+    int powerDisplay = 0;     // 0 to 4
+    int irAddress = -1;       // IDC_OP_IRADDRESS entry 0 to 2, -1 none
 };
 std::optional<Options> DecodeOptions(const RecordView& record);
 
-// Records 6, 7 and 8 in the layout every family shares (FamilyRecords),
-// over this family's rows.
+// Records 6, 7 and 8, and the version, supply, serial number and option
+// bits of records 4 and 5, in the layout every family shares
+// (FamilyRecords), over this family's rows.
 // Record 6, counters and owner (read to byte 21): the total counter in the
 // form of the model's row and the owner (bytes 8-21) for the owner display
 // and edit field; no counter.

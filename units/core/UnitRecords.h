@@ -1,8 +1,7 @@
 // The record kinds that every family's page shows in the same way, as the
-// families' decoders read them: unit information, the flash boxes of the
-// options, counters, alarms, dates and owner (the service status has its own
-// header). A field that a
-// family's record does not carry stays empty, and the page leaves its
+// families' decoders read them: unit information, the option bits, counters,
+// alarms, dates and owner (the service status has its own header). A field
+// that a family's record does not carry stays empty, and the page leaves its
 // control as it is.
 #pragma once
 
@@ -26,12 +25,23 @@ struct UnitInfo {
 };
 
 // Record 5's part that every family has: the modelling lamp and the flash
-// controls' trigger boxes. A family's options add their own fields.
+// controls' trigger boxes.
 struct FlashBoxes {
     bool modellingLightOn = false;
     std::optional<bool> ir;  // IDC_FL_IR, where the unit has the infrared trigger
     bool cell = false;       // IDC_FL_CELL
     bool rf = false;         // IDC_FL_RF
+};
+
+// Record 5's byte of option bits, which every family lays alike: the flash
+// boxes, the options page's buzzer, recycling and reduced boxes and the aux
+// page's store box (IDC_AU_STORE). A box whose bit the family's record lacks
+// stays false. A family's options add their own fields.
+struct OptionBits : FlashBoxes {
+    bool buzzer = false;
+    bool recycling = false;  // slow recycling; on the Ribex fast recycling
+    bool reduced = false;
+    bool store = false;
 };
 
 // Where the information page shows an owner text.

@@ -6,7 +6,6 @@
 #include "units/core/CommandTable.h"
 #include "units/core/FamilyRecords.h"
 #include "units/core/LightCommand.h"
-#include "units/core/UnitInfoText.h"
 #include "units/core/ValueText.h"
 
 namespace ZaritCodec {
@@ -125,6 +124,13 @@ const char* const kVoltages[8] = {"100-230V", "230V", "117V", "100V", "100V", "1
 
 // The flash voltages are the byte x 14200 / 5000.
 const ServiceFactors kServiceFactors = {28400, 28400, 0, 2, false};
+
+// Two programs, and the serial number in characters.
+const FamilyRecords::UnitInfoRow kUnitInfo = {FamilyRecords::UnitInfoRow::Programs{37, 38}, 9, kSerialIndex,
+                                              kSerialWidth};
+// Byte 5 has no buzzer bit: bytes 6 and 7 hold the buzzer, the display and
+// the toggles.
+const FamilyRecords::OptionBitsRow kOptionBits = {FamilyRecords::kEveryOptionBit & ~FamilyRecords::kBuzzerBit, 7};
 
 // The owner has a record of its own (10).
 const FamilyRecords::CountersRow kCounters = {FamilyRecords::Number{5, 3}, {8, 4}, std::nullopt};
@@ -268,34 +274,23 @@ std::optional<Selections> DecodeSelections(const RecordView& record, const Famil
 
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record)
 {
-    if (!record.Has(kSerialIndex + kSerialWidth - 1))
+    std::optional<UnitInfo> info = FamilyRecords::DecodeUnitInfo(record, kUnitInfo);
+    if (!info)
         return std::nullopt;
     const int variant = record.Byte(8);
-    UnitInfo info;
-    info.version = UnitInfoText::Version(37, record.Byte(6)) + " / " + UnitInfoText::Version(38, record.Byte(7));
-    info.versionMinor = record.Byte(6);
-    info.model = kModels[(variant & 0x03) != 0][(variant & 0x38) == 0];
-    info.voltage = kVoltages[(variant >> 3) & 0x07];
-    info.supplyTextId = UnitInfoText::SupplyTextId(record.Byte(9));
-    info.serial = record.Text(kSerialIndex, kSerialWidth);
+    info->model = kModels[(variant & 0x03) != 0][(variant & 0x38) == 0];
+    info->voltage = kVoltages[(variant >> 3) & 0x07];
     return info;
 }
 
 std::optional<Options> DecodeOptions(const RecordView& record)
 {
-    if (!record.Has(7))
+    const std::optional<UnitRecords::OptionBits> bits = FamilyRecords::DecodeOptionBits(record, kOptionBits);
+    if (!bits)
         return std::nullopt;
-    const int bits = record.Byte(5);
     const int display = record.Byte(6);
     const int extra = record.Byte(7);
-    Options options;
-    options.modellingLightOn = Bit(bits, 0);
-    options.ir = Bit(bits, 1);
-    options.cell = Bit(bits, 2);
-    options.slow = Bit(bits, 4);
-    options.reduced = Bit(bits, 5);
-    options.store = Bit(bits, 6);
-    options.rf = Bit(bits, 7);
+    Options options{*bits};
     options.powerDisplay = Bit(display, 0);
     options.speedDisplay = Bit(display, 1);
     options.buzzerVolume = (display & 0x0C) >> 2;

@@ -130,13 +130,10 @@ std::optional<Selections> DecodeSelections(const RecordView& record, const Famil
 using UnitInfo = UnitRecords::UnitInfo;
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record);
 
-// Record 5, options (read to byte 7), in the order the setters take them;
-// nothing is sent back by them except as the setters say (SetPowerDisplay,
-// SetSpeedDisplay).
-struct Options : UnitRecords::FlashBoxes {
-    bool slow = false;
-    bool reduced = false;
-    bool store = false;         // aux page's IDC_AU_STORE
+// Record 5, options (read to byte 7): the option bits but the buzzer's, then
+// the rest in the order the setters take them; nothing is sent back by them
+// except as the setters say (SetPowerDisplay, SetSpeedDisplay).
+struct Options : UnitRecords::OptionBits {
     bool powerDisplay = false;  // IDC_OP_POWERDISPLAY, then SetPowerDisplayMode
     bool speedDisplay = false;
     int buzzerVolume = 0;  // 0 to 3
@@ -149,8 +146,9 @@ struct Options : UnitRecords::FlashBoxes {
 };
 std::optional<Options> DecodeOptions(const RecordView& record);
 
-// Records 6, 7, 8 and 10 in the layout every family shares (FamilyRecords),
-// over this family's rows.
+// Records 6, 7, 8 and 10, and the version, supply, serial number and option
+// bits of records 4 and 5, in the layout every family shares
+// (FamilyRecords), over this family's rows.
 // Record 6, counters (read to byte 11): the counter (24 bits) and the total
 // counter (32 bits, unsigned); no owner.
 using Counters = UnitRecords::Counters;

@@ -1,5 +1,6 @@
 #include "units/core/ZaritECodec.h"
 
+#include "units/core/FamilyRecords.h"
 #include "units/core/ValueText.h"
 
 namespace ZaritECodec {
@@ -17,6 +18,11 @@ const int kTypeCode = 137;
 // Without a voltage variant: by byte 5 being the type code, then by b8 & 3
 // not 0.
 const char* const kModels[2][2] = {{"Zarit 1600S", "Zarit 3200S"}, {"Zarit 1600E", "Zarit 3200E"}};
+
+// No infrared, buzzer, reduced or store bit; byte 6 holds the buzzer volume.
+const FamilyRecords::OptionBitsRow kOptionBits = {FamilyRecords::kModellingLampBit | FamilyRecords::kCellBit |
+                                                      FamilyRecords::kRecyclingBit | FamilyRecords::kRadioBit,
+                                                  6};
 
 // ---- Status rows ----
 
@@ -50,14 +56,10 @@ std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record)
 
 std::optional<Options> DecodeOptions(const RecordView& record)
 {
-    if (!record.Has(6))
+    const std::optional<UnitRecords::OptionBits> bits = FamilyRecords::DecodeOptionBits(record, kOptionBits);
+    if (!bits)
         return std::nullopt;
-    const int bits = record.Byte(5);
-    Options options;
-    options.modellingLightOn = Bit(bits, 0);
-    options.cell = Bit(bits, 2);
-    options.slow = Bit(bits, 4);
-    options.rf = Bit(bits, 7);
+    Options options{*bits};
     options.buzzerVolume = (record.Byte(6) & 0x0C) >> 2;
     return options;
 }

@@ -70,9 +70,9 @@ std::optional<AuxFunctions> DecodeAuxFunctions(const RecordView& record);
 using ZaritCodec::UnitInfo;
 std::optional<UnitInfo> DecodeUnitInfo(const RecordView& record);
 
-// Record 5, options (read to byte 6).
-struct Options : UnitRecords::FlashBoxes {  // no infrared trigger
-    bool slow = false;
+// Record 5, options (read to byte 6): the modelling lamp, the cell, slow
+// recycling and radio bits (no infrared trigger), and the buzzer volume.
+struct Options : UnitRecords::OptionBits {
     int buzzerVolume = 0;  // 0 to 3: ID_OP_BUZZER_VOL checked from 1 on
 };
 std::optional<Options> DecodeOptions(const RecordView& record);

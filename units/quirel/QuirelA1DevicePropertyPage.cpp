@@ -124,7 +124,7 @@ void CQuirelA1DevicePropertyPage::DecodeOptions(const RecordView& record)
     UnitControls().ShowFlashBoxes(*options);
     if (COptionsPageBase* page = SettingBooks().GetOptionsPage()) {
         page->SetBuzzer(options->buzzer);
-        page->SetSlow(options->slow);
+        page->SetSlow(options->recycling);
         page->SetReduced(options->reduced);
     }
     if (CAuxPageBase* aux = SettingBooks().GetAuxPage())

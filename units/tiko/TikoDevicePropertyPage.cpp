@@ -391,7 +391,7 @@ void CTikoDevicePropertyPage::DecodeOptions(const RecordView& record)
     if (page) {
         page->SetBuzzer(options->buzzer);
         page->SetCell(options->optionCell);
-        page->SetSlow(options->slow);
+        page->SetSlow(options->recycling);
         page->SetReduced(options->reduced);
     }
     if (CAuxPageTiko* aux = GetOptionsOrTikoAuxPage())

@@ -198,7 +198,7 @@ void CZaritDevicePropertyPage::DecodeOptions(const RecordView& record)
     UnitControls().ShowFlashBoxes(*options);
     COptionsPageZarit* page = ZaritOptionsPage();
     if (page) {
-        page->SetSlow(options->slow);
+        page->SetSlow(options->recycling);
         page->SetReduced(options->reduced);
     }
     if (CAuxPageBase* aux = SettingBooks().GetAuxPage())

@@ -126,7 +126,7 @@ void CZaritEDevicePropertyPage::DecodeOptions(const RecordView& record)
     UnitControls().ShowFlashBoxes(*options);
     auto* page = static_cast<COptionsPageZaritE*>(SettingBooks().GetOptionsPage());
     if (page)
-        page->SetSlow(options->slow);
+        page->SetSlow(options->recycling);
     if (page)
         page->SetBuzzerVolume(options->buzzerVolume);
 }

@@ -1,0 +1,151 @@
+// The records every family lays out alike but for where their fields stand,
+// read through each family's codec and so through its row: one table over
+// the families, each stating what its record holds.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "TestRecord.h"
+#include "units/core/PowerPackCodec.h"
+#include "units/core/QuirelA1Codec.h"
+#include "units/core/TikoCodec.h"
+#include "units/core/UnitRecords.h"
+#include "units/core/ZaritCodec.h"
+#include "units/core/ZaritECodec.h"
+
+namespace {
+
+using UnitRecords::OptionBits;
+using UnitRecords::UnitInfo;
+
+// The boxes of record 5's byte of option bits, by their bit.
+enum Box : unsigned {
+    kLamp = 0x01,
+    kIr = 0x02,
+    kCell = 0x04,
+    kBuzzer = 0x08,
+    kRecycling = 0x10,
+    kReduced = 0x20,
+    kStore = 0x40,
+    kRadio = 0x80,
+};
+
+// The boxes that are set, as their bits.
+unsigned SetBoxes(const OptionBits& bits)
+{
+    const std::pair<unsigned, bool> boxes[] = {
+        {kLamp, bits.modellingLightOn}, {kIr, bits.ir.value_or(false)}, {kCell, bits.cell},   {kBuzzer, bits.buzzer},
+        {kRecycling, bits.recycling},   {kReduced, bits.reduced},       {kStore, bits.store}, {kRadio, bits.rf},
+    };
+    unsigned set = 0;
+    for (const auto& box : boxes)
+        set |= box.second ? box.first : 0u;
+    return set;
+}
+
+template <class Decoded>
+std::optional<OptionBits> BitsOf(const std::optional<Decoded>& options)
+{
+    if (!options)
+        return std::nullopt;
+    return OptionBits(*options);
+}
+
+template <class Decoded>
+std::optional<UnitInfo> InfoOf(const std::optional<Decoded>& info)
+{
+    if (!info)
+        return std::nullopt;
+    return UnitInfo(*info);
+}
+
+struct FamilyRow {
+    std::string name;
+    // Record 5: the family's decoder, the record's size that reaches its
+    // last option byte, and the bits its byte 5 has.
+    std::optional<OptionBits> (*options)(const RecordView& record);
+    std::size_t optionsSize;
+    unsigned bits;
+    // Record 4 as the shared record below holds it (bytes 5 to 17: 3, 7, 12,
+    // 1, 2, then "C1234567"): version, supply and serial number.
+    std::optional<UnitInfo> (*unitInfo)(const RecordView& record);
+    const char* version;
+    std::optional<int> supplyTextId;
+    const char* serial;
+};
+
+void PrintTo(const FamilyRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// Bytes 9 to 12 as a 32-bit number: 2, 'C', '1', '2'.
+const char* const kSerialInBinary = "37957938";
+
+const FamilyRow kFamilies[] = {
+    {"QuirelA1", [](const RecordView& r) { return BitsOf(QuirelA1Codec::DecodeOptions(r)); }, 8,
+     kLamp | kIr | kCell | kBuzzer | kRecycling | kReduced | kStore | kRadio,
+     [](const RecordView& r) { return InfoOf(QuirelA1Codec::DecodeUnitInfo(r)); }, "3.07", 2089, kSerialInBinary},
+    {"Tiko", [](const RecordView& r) { return BitsOf(TikoCodec::DecodeOptions(r)); }, 9,
+     kLamp | kIr | kCell | kBuzzer | kRecycling | kReduced | kStore | kRadio,
+     [](const RecordView& r) { return InfoOf(TikoCodec::DecodeUnitInfo(r)); }, "3.07", 2089, kSerialInBinary},
+    {"Zarit", [](const RecordView& r) { return BitsOf(ZaritCodec::DecodeOptions(r)); }, 8,
+     kLamp | kIr | kCell | kRecycling | kReduced | kStore | kRadio,
+     [](const RecordView& r) { return InfoOf(ZaritCodec::DecodeUnitInfo(r)); }, "37.07 / 38.12", 2090, "C1234567"},
+    {"ZaritE", [](const RecordView& r) { return BitsOf(ZaritECodec::DecodeOptions(r)); }, 7,
+     kLamp | kCell | kRecycling | kRadio, [](const RecordView& r) { return InfoOf(ZaritECodec::DecodeUnitInfo(r)); },
+     "37.07 / 38.12", 2090, "C1234567"},
+    {"Nuvek", [](const RecordView& r) { return BitsOf(PowerPackCodec::DecodeOptions(r, PowerPackCodec::kNuvek)); }, 6,
+     kLamp | kIr | kCell | kBuzzer | kRecycling | kReduced | kRadio,
+     [](const RecordView& r) { return InfoOf(PowerPackCodec::DecodeUnitInfo(r, PowerPackCodec::kNuvek)); }, "3.07",
+     std::nullopt, kSerialInBinary},
+    {"Ribex", [](const RecordView& r) { return BitsOf(PowerPackCodec::DecodeOptions(r, PowerPackCodec::kRibex)); }, 10,
+     kLamp | kIr | kCell | kBuzzer | kRecycling | kReduced | kRadio,
+     [](const RecordView& r) { return InfoOf(PowerPackCodec::DecodeUnitInfo(r, PowerPackCodec::kRibex)); }, "3.07",
+     std::nullopt, kSerialInBinary},
+};
+
+class FamilyRecords : public testing::TestWithParam<FamilyRow> {};
+
+TEST_P(FamilyRecords, EachOptionBitSetsItsOwnBoxWhereTheFamilyHasIt)
+{
+    const FamilyRow& family = GetParam();
+    for (unsigned bit = 0x01; bit <= 0x80; bit <<= 1) {
+        SCOPED_TRACE(bit);
+        const std::optional<OptionBits> bits = family.options(TestRecord(5, family.optionsSize, {{5, int(bit)}}));
+        ASSERT_TRUE(bits.has_value());
+        EXPECT_EQ(SetBoxes(*bits), bit & family.bits);
+    }
+    const std::optional<OptionBits> all = family.options(TestRecord(5, family.optionsSize, {{5, 0xFF}}));
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(SetBoxes(*all), family.bits);
+}
+
+TEST_P(FamilyRecords, TheInfraredBoxIsLeftAloneWhereTheFamilyHasNoInfraredBit)
+{
+    const FamilyRow& family = GetParam();
+    const std::optional<OptionBits> none = family.options(TestRecord(5, family.optionsSize));
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(none->ir.has_value(), (family.bits & kIr) != 0);
+}
+
+TEST_P(FamilyRecords, UnitInformationReadsVersionSupplyAndSerialWhereTheFamilyHasThem)
+{
+    const FamilyRow& family = GetParam();
+    TestRecord record(4, 18, {{5, 3}, {6, 7}, {7, 12}, {8, 1}, {9, 2}});
+    record.SetText(10, "C1234567");
+    const std::optional<UnitInfo> info = family.unitInfo(record);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->version, family.version);
+    EXPECT_EQ(info->versionMinor, 7);
+    EXPECT_EQ(info->supplyTextId, family.supplyTextId);
+    EXPECT_EQ(info->serial, family.serial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyRecords, testing::ValuesIn(kFamilies),
+                         [](const testing::TestParamInfo<FamilyRow>& info) { return info.param.name; });
+
+}  // namespace
