@@ -35,7 +35,12 @@ CFamilyDevicePage::CFamilyDevicePage(CFlashDevice* unit, const Traits& traits)
           {[this](int16_t code, int32_t value) { SendCommand(code, value); }, [this] { UpdateModellingLightRadios(); },
            [this](bool on) { m_lightBars.SetActive(on); }, [this](const char* name) { return UnitHasControl(name); },
            [this](const char* name, bool checked) { OnBoxSet(name, checked); }}),
-      m_settingBooks(*this, unit, *this, traits.pages, m_language, [this] { SendCommand(CommandCode::kSelections, 0); })
+      m_settingBooks(*this, unit, *this, traits.pages, m_language,
+                     [this] { SendCommand(CommandCode::kSelections, 0); }),
+      m_memoryTable(
+          *this, m_settingBooks, traits.ownMemories, m_language,
+          [this](const MemoryEnergy& energy) { return MemoryEnergyText(energy); },
+          [this](int16_t code, int32_t value) { SendCommand(code, value); })
 {
     SetLanguageOffset(unit->GetLanguageOffset());
     Bind(
@@ -105,11 +110,6 @@ void CFamilyDevicePage::SendCommand(int16_t code, int32_t value, const wxString&
     SendCommand(Command{code, value, 0, 0, CPageLanguage::UnitBytes(text)});
 }
 
-void CFamilyDevicePage::StoreSettingsInEmptyMemory(int index)
-{
-    SendCommand(CommandCode::kStoreMemory, index);
-}
-
 // ---- Building the page and its views ----
 
 bool CFamilyDevicePage::InitControls()
@@ -157,6 +157,12 @@ void CFamilyDevicePage::SetLightsInhibited(bool inhibited)
 wxString CFamilyDevicePage::GetBarText(int16_t value, bool available, bool on, bool inhibited, int16_t channel)
 {
     return FormatEnergyTextQuirelA1(value, available, on, inhibited, channel, m_powerDisplay, m_language.Offset());
+}
+
+wxString CFamilyDevicePage::MemoryEnergyText(const MemoryEnergy& energy)
+{
+    return GetBarText(static_cast<int16_t>(energy.value), energy.available, energy.on, energy.inhibited,
+                      static_cast<int16_t>(energy.channel));
 }
 
 void CFamilyDevicePage::UpdateModellingLightRadios()

@@ -22,6 +22,7 @@
 #include "units/BusyCursor.h"
 #include "units/DevicePictures.h"
 #include "units/LightBars.h"
+#include "units/MemoryTable.h"
 #include "units/PageLanguage.h"
 #include "units/SettingBooks.h"
 #include "units/StatusPanel.h"
@@ -59,7 +60,12 @@ public:
     template <auto decode, auto show>
     static RecordRoute ShownRecord(int number)
     {
-        return {number, number, &CFamilyDevicePage::DecodeAndShow<decode, show>};
+        return ShownRecords<decode, show>(number, number);
+    }
+    template <auto decode, auto show>
+    static RecordRoute ShownRecords(int first, int last)
+    {
+        return {first, last, &CFamilyDevicePage::DecodeAndShow<decode, show>};
     }
 
     // A setting page in one of the two notebooks.
@@ -117,6 +123,9 @@ public:
         bool radioHidesServiceLevel;
         // The power button's picture while the unit is on.
         PowerFace powerOnFace = PowerFace::On;
+        // The radios of the memories where the page carries them and their
+        // table itself; none: the memory page does.
+        const MemoryRadioGroup* ownMemories = nullptr;
     };
 
     ~CFamilyDevicePage() override;
@@ -190,6 +199,8 @@ public:
     void ShowUnitInfo(const UnitRecords::UnitInfo& info);
     // Record 7: the alarm words and lines, then the status rows.
     void ShowAlarms(const UnitRecords::Alarms& alarms);
+    // Records 101 to 104: the memory table, where it shows that memory.
+    void ShowMemory(const UnitRecords::Memory& memory) { m_memoryTable.Show(memory); }
 
 protected:
     CFamilyDevicePage(CFlashDevice* unit, const Traits& traits);
@@ -211,13 +222,12 @@ protected:
     // A check box of the unit controls was set, by the user or from a
     // record; nothing follows by default.
     virtual void OnBoxSet(const char* /*name*/, bool /*checked*/) {}
+    // The memory table's text of an outlet's stored energy: the bar's text
+    // of it by default.
+    virtual wxString MemoryEnergyText(const MemoryEnergy& energy);
 
     // A record with a step's answer: the marks clear and the busy state ends.
     void EndSteps();
-    // Records 101 to 104 of an empty memory that the page would show: the
-    // unit is told to store its present settings in that memory (command
-    // 12), whose record then has something to show.
-    void StoreSettingsInEmptyMemory(int index);
 
     const Traits& GetTraits() const { return m_traits; }
 
@@ -250,5 +260,6 @@ private:
     CLightBars m_lightBars;
     CUnitControls m_unitControls;
     CSettingBooks m_settingBooks;
+    CMemoryTable m_memoryTable;
     CBusyCursor m_busyCursor;
 };

@@ -6,7 +6,6 @@
 #include "pages/aux/AuxPageBase.h"
 #include "pages/infos/InfosPageBase.h"
 #include "pages/lamp/LampPageBase.h"
-#include "pages/memory/MemoryPageBase.h"
 #include "pages/options/OptionsPageBase.h"
 #include "units/core/ModellingLight.h"
 #include "units/core/RecordView.h"
@@ -116,25 +115,9 @@ void CPowerPackPage::OnTestDoneRecord(const RecordView&)
 
 void CPowerPackPage::OnMemoryRecord(const RecordView& record)
 {
-    const std::optional<PowerPackRecords::Memory> memory = PowerPackCodec::DecodeMemory(record, m_family);
-    CMemoryPageBase* page = memory ? SettingBooks().MemoryPageShowing(memory->index) : nullptr;
-    if (!page)
-        return;
-    if (memory->empty) {
-        StoreSettingsInEmptyMemory(memory->index);
-        return;
-    }
-    const auto energyText = [this](const MemoryEnergy& energy) {
-        return GetBarText(static_cast<int16_t>(energy.value), energy.available, energy.on, energy.inhibited,
-                          static_cast<int16_t>(energy.channel));
-    };
-    page->SetLine1L(energyText(memory->energies[0]));
-    page->SetLine2L(energyText(memory->energies[1]));
-    const std::array<MemoryLine, 4>& lines = memory->lines;
-    // The first three lines stand in the right column, the fourth on the left.
-    SettingBooks().ShowMemoryRightColumn(*page, lines.data(), 3);
-    page->SetLine3L(Language().Text(lines[3].value));
-    page->SetLine3LLabel(Language().Text(lines[3].label));
+    // The family's row says whether the distribution leads the entries.
+    if (const std::optional<PowerPackRecords::Memory> memory = PowerPackCodec::DecodeMemory(record, m_family))
+        ShowMemory(*memory);
 }
 
 // ---- Status rows and commands ----

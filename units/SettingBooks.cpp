@@ -204,28 +204,3 @@ void CSettingBooks::ShowVoltages(const ServiceVoltages& voltages)
     if (voltages.nominal)
         m_infosPage->SetNominalFlashVoltage(CPageLanguage::UnitText(*voltages.nominal));
 }
-
-CMemoryPageBase* CSettingBooks::MemoryPageShowing(int index) const
-{
-    if (!m_memoryPage || !m_memoryPage->GetCheck(XRCID(wxString::Format("IDC_ME_MEMORY%d", index + 1))))
-        return nullptr;
-    return m_memoryPage;
-}
-
-void CSettingBooks::ShowMemoryRightColumn(CMemoryPageBase& page, const MemoryLine* lines, std::size_t count) const
-{
-    using Setter = void (CMemoryPageBase::*)(const wxString&);
-    std::size_t row = 0;
-    const auto show = [&](Setter value, Setter label) {
-        if (row < count) {
-            (page.*value)(m_language.Text(lines[row].value));
-            (page.*label)(m_language.Text(lines[row].label));
-        }
-        ++row;
-    };
-    show(&CMemoryPageBase::SetLine1R, &CMemoryPageBase::SetLine1RLabel);
-    show(&CMemoryPageBase::SetLine2R, &CMemoryPageBase::SetLine2RLabel);
-    show(&CMemoryPageBase::SetLine3R, &CMemoryPageBase::SetLine3RLabel);
-    show(&CMemoryPageBase::SetLine4R, &CMemoryPageBase::SetLine4RLabel);
-    show(&CMemoryPageBase::SetLine5R, &CMemoryPageBase::SetLine5RLabel);
-}

@@ -5,11 +5,9 @@
 // setting pages alone.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <vector>
 
-#include "units/core/MemoryDetail.h"
 #include "units/core/Selections.h"
 #include "units/core/ServiceStatus.h"
 #include "units/core/UnitRecords.h"
@@ -77,11 +75,6 @@ public:
     void ShowOwner(const UnitRecords::Owner& owner);
     // Record 100: the measured voltages.
     void ShowVoltages(const ServiceVoltages& voltages);
-    // Records 101 to 104: the memory page when it shows memory index, since
-    // only the memory the user looks at is shown; else null.
-    CMemoryPageBase* MemoryPageShowing(int index) const;
-    // The memory table's right column, values and labels, from the top down.
-    void ShowMemoryRightColumn(CMemoryPageBase& page, const MemoryLine* lines, std::size_t count) const;
 
     // The notebook pages the unit reports, selected where they differ.
     void SelectNotebookPages(int lampMemoryPage, int optionsPage);

@@ -3,10 +3,12 @@
 // the families, each stating what its record holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "TestRecord.h"
 #include "units/core/PowerPackCodec.h"
@@ -147,5 +149,104 @@ TEST_P(FamilyRecords, UnitInformationReadsVersionSupplyAndSerialWhereTheFamilyHa
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyRecords, testing::ValuesIn(kFamilies),
                          [](const testing::TestParamInfo<FamilyRow>& info) { return info.param.name; });
+
+// The families with memories, and their memory tables.
+struct MemoryRow {
+    std::string name;
+    std::optional<UnitRecords::Memory> (*decode)(const RecordView& record);
+    // A record of this size with every entry the family shows.
+    std::size_t size;
+    std::vector<std::pair<int, int>> bytes;
+    // The left column's lines of outlets 1, 2, ...
+    std::vector<int> energyLines;
+    // The entries go down the right column's lines 1 to rightLines, then to
+    // the left column's line rightLines.
+    int rightLines;
+};
+
+void PrintTo(const MemoryRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// Outlets on and available, the shortest flash, sequence 3 with alternation,
+// delay 2.00 s, interval 1.50 s, preset 2.
+const std::vector<std::pair<int, int>> kGeneratorMemory = {{5, 50},   {6, 60},    {7, 70}, {8, 0x40 | 3}, {10, 200},
+                                                           {12, 150}, {13, 0x08}, {14, 2}, {15, 0x3F}};
+
+const MemoryRow kMemoryFamilies[] = {
+    {"QuirelA1", &QuirelA1Codec::DecodeMemory, 16, kGeneratorMemory, {4, 3, 2}, 5},
+    // Energy 5.0, sequence 3, delay 0.2 s.
+    {"Tiko", &TikoCodec::DecodeMemory, 9, {{5, 50}, {6, 3}, {8, 2}}, {1}, 3},
+    {"Zarit", [](const RecordView& r) { return ZaritCodec::DecodeMemory(r, 0); }, 16, kGeneratorMemory, {2, 3, 4}, 5},
+    {"Nuvek",
+     [](const RecordView& r) { return PowerPackCodec::DecodeMemory(r, PowerPackCodec::kNuvek); },
+     16,
+     kGeneratorMemory,
+     {1, 2},
+     3},
+    {"Ribex",
+     [](const RecordView& r) { return PowerPackCodec::DecodeMemory(r, PowerPackCodec::kRibex); },
+     16,
+     kGeneratorMemory,
+     {1, 2},
+     3},
+};
+
+TestRecord MemoryRecord(const MemoryRow& family, int number)
+{
+    TestRecord record(number, family.size);
+    for (const auto& byte : family.bytes)
+        record.Set(byte.first, byte.second);
+    return record;
+}
+
+class FamilyMemoryRecords : public testing::TestWithParam<MemoryRow> {};
+
+TEST_P(FamilyMemoryRecords, OutletsAndEntriesStandOnTheLinesOfTheFamilysTable)
+{
+    const MemoryRow& family = GetParam();
+    const std::optional<UnitRecords::Memory> memory = family.decode(MemoryRecord(family, 103));
+    ASSERT_TRUE(memory.has_value());
+    EXPECT_EQ(memory->index, 2);
+    EXPECT_FALSE(memory->empty);
+    for (int line = 1; line <= UnitRecords::kMemoryLines; ++line) {
+        SCOPED_TRACE(line);
+        const std::size_t at = static_cast<std::size_t>(line - 1);
+        const auto outlet = std::find(family.energyLines.begin(), family.energyLines.end(), line);
+        if (outlet == family.energyLines.end()) {
+            EXPECT_FALSE(memory->energies[at].has_value());
+        } else {
+            ASSERT_TRUE(memory->energies[at].has_value());
+            EXPECT_EQ(memory->energies[at]->channel, 1 + (outlet - family.energyLines.begin()));
+        }
+        EXPECT_EQ(memory->right[at].has_value(), line <= family.rightLines);
+        EXPECT_EQ(memory->left[at].has_value(), line == family.rightLines);
+    }
+    // The first entry on the right column's first line.
+    ASSERT_TRUE(memory->right[0].has_value());
+    EXPECT_NE(memory->right[0]->label, PageText());
+}
+
+TEST_P(FamilyMemoryRecords, AnEmptyMemoryShowsNothingAndOthersThanTheFourAreIgnored)
+{
+    const MemoryRow& family = GetParam();
+    TestRecord empty = MemoryRecord(family, 104);
+    empty.Set(5, 0xFF);
+    const std::optional<UnitRecords::Memory> memory = family.decode(empty);
+    ASSERT_TRUE(memory.has_value());
+    EXPECT_TRUE(memory->empty);
+    EXPECT_EQ(memory->index, 3);
+    for (std::size_t at = 0; at < UnitRecords::kMemoryLines; ++at) {
+        EXPECT_FALSE(memory->energies[at].has_value());
+        EXPECT_FALSE(memory->left[at].has_value());
+        EXPECT_FALSE(memory->right[at].has_value());
+    }
+    EXPECT_FALSE(family.decode(MemoryRecord(family, 100)).has_value());
+    EXPECT_FALSE(family.decode(MemoryRecord(family, 105)).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyMemoryRecords, testing::ValuesIn(kMemoryFamilies),
+                         [](const testing::TestParamInfo<MemoryRow>& info) { return info.param.name; });
 
 }  // namespace

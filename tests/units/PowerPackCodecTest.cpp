@@ -509,9 +509,12 @@ TEST(PowerPackRecords, MemoryLinesStartWithTheDistributionWhereTheFamilyHasIt)
         ASSERT_TRUE(memory.has_value());
         EXPECT_EQ(memory->index, c.index);
         EXPECT_FALSE(memory->empty);
+        // Lines 1 to 3 of the right column, then line 3 of the left.
+        const std::optional<MemoryLine> lines[4] = {memory->right[0], memory->right[1], memory->right[2],
+                                                    memory->left[2]};
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(Shown(memory->lines[i].label), c.lines[i].first) << i;
-            EXPECT_EQ(Shown(memory->lines[i].value), c.lines[i].second) << i;
+            EXPECT_EQ(Shown(lines[i].value().label), c.lines[i].first) << i;
+            EXPECT_EQ(Shown(lines[i].value().value), c.lines[i].second) << i;
         }
     }
 }
@@ -539,7 +542,8 @@ TEST(PowerPackRecords, MemoryGivesTheEnergiesOfOutletsOneAndTwo)
         ASSERT_TRUE(memory.has_value());
         for (std::size_t i = 0; i < 2; ++i) {
             SCOPED_TRACE(i + 1);
-            const MemoryEnergy& energy = memory->energies[i];
+            // Outlets 1 and 2 on lines 1 and 2 of the left column.
+            const MemoryEnergy energy = memory->energies[i].value();
             EXPECT_EQ(energy.value, c.energies[i].value);
             EXPECT_EQ(energy.available, c.energies[i].available);
             EXPECT_EQ(energy.on, c.energies[i].on);

@@ -362,8 +362,8 @@ TEST(QuirelA1Records, MemoryFlashDurations)
         SCOPED_TRACE(c.code);
         const std::optional<Memory> memory = DecodeMemory(TestRecord(101, 16, {{13, c.code}}));
         ASSERT_TRUE(memory.has_value());
-        EXPECT_EQ(Shown(memory->right[0].label), c.label);
-        EXPECT_EQ(Shown(memory->right[0].value), c.value);
+        EXPECT_EQ(Shown(memory->right[0].value().label), c.label);
+        EXPECT_EQ(Shown(memory->right[0].value().value), c.value);
     }
 }
 
@@ -390,33 +390,39 @@ TEST(QuirelA1Records, MemoryTableMovesEntriesUp)
         {"{2019}", "1/500"}, {"{2017}", "5"}, {"{2022}", "3.00s"}, {"{2023}", "1.50s"}, {"{2239}", "2"}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(Shown(full->right[i].label), right[i][0]);
-        EXPECT_EQ(Shown(full->right[i].value), right[i][1]);
+        EXPECT_EQ(Shown(full->right[i].value().label), right[i][0]);
+        EXPECT_EQ(Shown(full->right[i].value().value), right[i][1]);
     }
-    EXPECT_EQ(Shown(full->left5.label), "{2099}");
-    EXPECT_EQ(Shown(full->left5.value), "{2100}2");
+    EXPECT_EQ(Shown(full->left[4].value().label), "{2099}");
+    EXPECT_EQ(Shown(full->left[4].value().value), "{2100}2");
+    // Outlets 1, 2, 3 on lines 4, 3, 2 of the left column, no energy on
+    // lines 1 and 5.
     const int values[3] = {50, 60, 70};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(full->outlets[i].value, values[i]);
-        EXPECT_TRUE(full->outlets[i].available);
-        EXPECT_TRUE(full->outlets[i].on);
-        EXPECT_TRUE(full->outlets[i].inhibited);
-        EXPECT_EQ(full->outlets[i].channel, i + 1);
+        SCOPED_TRACE(i + 1);
+        const MemoryEnergy outlet = full->energies[3 - i].value();
+        EXPECT_EQ(outlet.value, values[i]);
+        EXPECT_TRUE(outlet.available);
+        EXPECT_TRUE(outlet.on);
+        EXPECT_TRUE(outlet.inhibited);
+        EXPECT_EQ(outlet.channel, i + 1);
     }
+    EXPECT_FALSE(full->energies[0].has_value());
+    EXPECT_FALSE(full->energies[4].has_value());
 
     // Only the delay besides the flash duration: it moves up to line 2.
     const std::optional<Memory> sparse = DecodeMemory(TestRecord(102, 16, {{9, 0x00}, {10, 25}, {15, 0x11}}));
     ASSERT_TRUE(sparse.has_value());
-    EXPECT_EQ(Shown(sparse->right[1].label), "{2023}");
-    EXPECT_EQ(Shown(sparse->right[1].value), "0.25s");
+    EXPECT_EQ(Shown(sparse->right[1].value().label), "{2023}");
+    EXPECT_EQ(Shown(sparse->right[1].value().value), "0.25s");
     for (int i = 2; i < 5; ++i)
         EXPECT_EQ(sparse->right[i], MemoryLine());
-    EXPECT_EQ(sparse->left5, MemoryLine());
-    EXPECT_TRUE(sparse->outlets[0].on);
-    EXPECT_FALSE(sparse->outlets[0].available);
-    EXPECT_TRUE(sparse->outlets[1].available);
-    EXPECT_FALSE(sparse->outlets[1].on);
-    EXPECT_FALSE(sparse->outlets[0].inhibited);
+    EXPECT_EQ(sparse->left[4], MemoryLine());
+    EXPECT_TRUE(sparse->energies[3].value().on);
+    EXPECT_FALSE(sparse->energies[3].value().available);
+    EXPECT_TRUE(sparse->energies[2].value().available);
+    EXPECT_FALSE(sparse->energies[2].value().on);
+    EXPECT_FALSE(sparse->energies[3].value().inhibited);
 }
 
 TEST(QuirelA1Records, EmptyMemoryIsMarkedNotShown)
@@ -427,7 +433,7 @@ TEST(QuirelA1Records, EmptyMemoryIsMarkedNotShown)
         ASSERT_TRUE(memory.has_value());
         EXPECT_TRUE(memory->empty);
         EXPECT_EQ(memory->index, 0);
-        EXPECT_EQ(memory->right[0], MemoryLine());
+        EXPECT_FALSE(memory->right[0].has_value());
     }
 }
 

@@ -331,10 +331,10 @@ TEST(TikoRecords, MemoryLinesAndIndex)
         ASSERT_TRUE(memory.has_value());
         EXPECT_FALSE(memory->empty);
         EXPECT_EQ(memory->index, c.index);
-        EXPECT_EQ(memory->energy, c.shownEnergy);
+        EXPECT_EQ(memory->energies[0].value().value, c.shownEnergy);
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(Shown(memory->right[i].label), c.lines[i][0]);
-            EXPECT_EQ(Shown(memory->right[i].value), c.lines[i][1]);
+            EXPECT_EQ(Shown(memory->right[i].value().label), c.lines[i][0]);
+            EXPECT_EQ(Shown(memory->right[i].value().value), c.lines[i][1]);
         }
     }
     const std::optional<Memory> empty = DecodeMemory(TestRecord(101, 9, {{5, 50}, {7, 0xFF}}));

@@ -314,8 +314,8 @@ TEST(ZaritRecords, MemoryFlashDurations)
         SCOPED_TRACE(c.code);
         const std::optional<Memory> memory = DecodeMemory(TestRecord(101, 16, {{13, c.code}}), 0);
         ASSERT_TRUE(memory.has_value());
-        EXPECT_EQ(Shown(memory->right[0].label), c.label);
-        EXPECT_EQ(Shown(memory->right[0].value), c.value);
+        EXPECT_EQ(Shown(memory->right[0].value().label), c.label);
+        EXPECT_EQ(Shown(memory->right[0].value().value), c.value);
     }
 }
 
@@ -351,23 +351,29 @@ TEST(ZaritRecords, MemoryTableOfSixRows)
             {"{2019}", "1/500"}, {"{2017}", "5"}, {"{2022}", "3.00s"}, {"{2023}", "1.50s"}, {"{2239}", ""}};
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i + 1);
-            EXPECT_EQ(Shown(full->right[i].label), right[i][0]);
-            EXPECT_EQ(Shown(full->right[i].value), right[i][1]);
+            EXPECT_EQ(Shown(full->right[i].value().label), right[i][0]);
+            EXPECT_EQ(Shown(full->right[i].value().value), right[i][1]);
         }
-        EXPECT_EQ(Shown(full->left5.label), c.label);
-        EXPECT_EQ(Shown(full->left5.value), c.value);
-        // b15 0x65: outlets 1 and 3 available, outlets 2 and 3 on.
+        EXPECT_EQ(Shown(full->left[4].value().label), c.label);
+        EXPECT_EQ(Shown(full->left[4].value().value), c.value);
+        // b15 0x65: outlets 1 and 3 available, outlets 2 and 3 on; b14 0x03:
+        // stored with strobe and speed. Outlets 1, 2, 3 on lines 2, 3, 4 of
+        // the left column, no energy on lines 1 and 5.
         const int values[3] = {50, 60, 70};
         const bool available[3] = {true, false, true};
         const bool on[3] = {false, true, true};
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i + 1);
-            EXPECT_EQ(full->outlets[i].value, values[i]);
-            EXPECT_EQ(full->outlets[i].available, available[i]);
-            EXPECT_EQ(full->outlets[i].on, on[i]);
-            EXPECT_EQ(full->outlets[i].flags, 0x03);
-            EXPECT_EQ(full->outlets[i].channel, i + 1);
+            const MemoryEnergy outlet = full->energies[1 + i].value();
+            EXPECT_EQ(outlet.value, values[i]);
+            EXPECT_EQ(outlet.available, available[i]);
+            EXPECT_EQ(outlet.on, on[i]);
+            EXPECT_TRUE(outlet.inhibited);
+            EXPECT_TRUE(outlet.speed);
+            EXPECT_EQ(outlet.channel, i + 1);
         }
+        EXPECT_FALSE(full->energies[0].has_value());
+        EXPECT_FALSE(full->energies[4].has_value());
     }
 
     // Only the delay besides the flash duration: it moves up to line 2; a
@@ -375,13 +381,15 @@ TEST(ZaritRecords, MemoryTableOfSixRows)
     const std::optional<Memory> sparse = DecodeMemory(TestRecord(102, 16, {{8, 0x80}, {10, 25}, {14, 0x02}}), 500);
     ASSERT_TRUE(sparse.has_value());
     EXPECT_EQ(sparse->index, 1);
-    EXPECT_EQ(Shown(sparse->right[1].label), "{2023}");
-    EXPECT_EQ(Shown(sparse->right[1].value), "0.25s");
-    EXPECT_EQ(Shown(sparse->right[2].label), "{2239}");
+    EXPECT_EQ(Shown(sparse->right[1].value().label), "{2023}");
+    EXPECT_EQ(Shown(sparse->right[1].value().value), "0.25s");
+    EXPECT_EQ(Shown(sparse->right[2].value().label), "{2239}");
     for (int i = 3; i < 5; ++i)
         EXPECT_EQ(sparse->right[i], MemoryLine());
-    EXPECT_EQ(sparse->left5, MemoryLine());
-    EXPECT_EQ(sparse->outlets[0].flags, 0x02);
+    EXPECT_EQ(sparse->left[4], MemoryLine());
+    // b14 0x02: speed without strobe.
+    EXPECT_FALSE(sparse->energies[1].value().inhibited);
+    EXPECT_TRUE(sparse->energies[1].value().speed);
 }
 
 TEST(ZaritRecords, EmptyMemoryIsMarkedNotShown)
@@ -392,7 +400,7 @@ TEST(ZaritRecords, EmptyMemoryIsMarkedNotShown)
         ASSERT_TRUE(memory.has_value());
         EXPECT_TRUE(memory->empty);
         EXPECT_EQ(memory->index, 3);
-        EXPECT_EQ(memory->right[0], MemoryLine());
+        EXPECT_FALSE(memory->right[0].has_value());
     }
 }
 

@@ -25,6 +25,8 @@ const std::size_t kThermoByte = 6;
 const std::size_t kCoolingByte = 7;
 const std::size_t kFirstDateByte = 6;
 const int kHighestDateByte = 99;
+const int kFirstMemory = 101;
+const int kLastMemory = 104;
 // A digit of a base-100 number.
 const int kBase = 100;
 
@@ -172,6 +174,27 @@ std::optional<UnitRecords::Owner> DecodeOwner(const RecordView& record, const Ow
     if (!record.Has(kHeaderBytes - 1))
         return std::nullopt;
     return OwnerOf(record, row);
+}
+
+std::optional<UnitRecords::Memory> DecodeMemory(const RecordView& record, const MemoryRow& row,
+                                                const std::function<MemoryContents(const RecordView&)>& contents)
+{
+    const int number = record.Number();
+    if (!record.Has(row.lastByte) || number < kFirstMemory || number > kLastMemory)
+        return std::nullopt;
+    UnitRecords::Memory memory;
+    memory.index = number - kFirstMemory;
+    memory.empty = IsEmptyMemory(record);
+    if (memory.empty)
+        return memory;
+    const MemoryContents held = contents(record);
+    for (std::size_t n = 0; n < row.energyLines.size() && n < held.energies.size(); ++n)
+        memory.energies[row.energyLines[n] - 1] = held.energies[n];
+    const auto entry = [&held](std::size_t n) { return n < held.entries.size() ? held.entries[n] : MemoryLine(); };
+    for (std::size_t n = 0; n < row.rightLines; ++n)
+        memory.right[n] = entry(n);
+    memory.left[row.rightLines - 1] = entry(row.rightLines);
+    return memory;
 }
 
 }  // namespace FamilyRecords

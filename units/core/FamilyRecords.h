@@ -1,14 +1,17 @@
 // The records that every family lays out alike but for where their fields
 // stand: the unit information's version, supply and serial number (4), the
-// option bits (5), counters and owner (6), alarms (7), dates (8) and the
-// owner record of the Zarit packs (10). A family states its layout of each as
-// a row, and one decoder reads a record by the row, as the service status
-// does with its factors. Each decoder is empty for a record too short for
-// the bytes its row names.
+// option bits (5), counters and owner (6), alarms (7), dates (8), the owner
+// record of the Zarit packs (10) and the memories (101 to 104) in the
+// family's memory table. A family states its layout of each as a row, and
+// one decoder reads a record by the row, as the service status does with its
+// factors. Each decoder is empty for a record too short for the bytes its
+// row names.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "units/core/StatusPlan.h"
 #include "units/core/UnitRecords.h"
@@ -109,5 +112,25 @@ std::optional<UnitRecords::Dates> DecodeDates(const RecordView& record, const Da
 // A record of the owner alone: the bytes of the row that the record has.
 // Empty only for a record without its five header bytes.
 std::optional<UnitRecords::Owner> DecodeOwner(const RecordView& record, const OwnerRow& row);
+
+// Records 101 to 104, memories 1 to 4, read to lastByte (any other number
+// is empty too); bytes 5 to 8 of an empty memory hold 0xFF (IsEmptyMemory). The family reads what a memory
+// holds: its outlets' energies, outlet 1 first, and the entries of its
+// table in their order. Its table shows outlet n's energy on the left
+// column's line energyLines[n - 1], and the entries down the right column's
+// lines 1 to rightLines, then on the left column's line rightLines: a place
+// the entries do not reach is emptied, an entry past the places is not
+// shown.
+struct MemoryContents {
+    std::vector<MemoryEnergy> energies;
+    std::vector<MemoryLine> entries;
+};
+struct MemoryRow {
+    std::size_t lastByte;
+    std::vector<int> energyLines;
+    std::size_t rightLines;
+};
+std::optional<UnitRecords::Memory> DecodeMemory(const RecordView& record, const MemoryRow& row,
+                                                const std::function<MemoryContents(const RecordView&)>& contents);
 
 }  // namespace FamilyRecords

@@ -22,8 +22,9 @@ struct MemoryEnergy {
     int value = 0;
     bool available = false;
     bool on = false;
-    bool inhibited = false;  // a preset sequence is stored with the memory
+    bool inhibited = false;  // a preset sequence (the Zarit's: the strobe) is stored with the memory
     int channel = 0;
+    bool speed = false;  // the Zarit's: the memory is stored with speed
 };
 
 // A memory whose bytes 5 to 8 hold 0xFF is empty: the page stores the

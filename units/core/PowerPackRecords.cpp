@@ -20,18 +20,20 @@ const FamilyRecords::CountersRow kCounters = {
 const FamilyRecords::AlarmsRow kAlarms = {true, 0, PlanAlarmTexts};
 const FamilyRecords::DatesRow kDates = {false, false};
 
-int MemoryIndex(const RecordView& record)
+// Outlets 1 and 2 on lines 1 and 2 of the left column; three entries down
+// the right column, a fourth on the left column's line 3.
+const FamilyRecords::MemoryRow kMemory = {15, {1, 2}, 3};
+
+// Outlet 1's energy in byte 6, outlet 2's in byte 5; the distribution, where
+// the family shows it, then the timing entries.
+FamilyRecords::MemoryContents MemoryContents(const RecordView& record, bool withDistribution)
 {
-    switch (record.Byte(4)) {
-    case 102:
-        return 1;
-    case 103:
-        return 2;
-    case 104:
-        return 3;
-    default:
-        return 0;
-    }
+    FamilyRecords::MemoryContents contents;
+    contents.energies = {OutletEnergy(record, 6, 1), OutletEnergy(record, 5, 2)};
+    if (withDistribution)
+        contents.entries.push_back({PageText::Id(kTextDistribution), (record.Byte(15) & 0x40) ? "asym" : "sym"});
+    AppendTimingLines(record, contents.entries);
+    return contents;
 }
 
 }  // namespace
@@ -71,19 +73,8 @@ std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record)
 
 std::optional<Memory> DecodeMemory(const RecordView& record, bool withDistribution)
 {
-    if (!record.Has(15))
-        return std::nullopt;
-    Memory memory;
-    memory.index = MemoryIndex(record);
-    memory.empty = IsEmptyMemory(record);
-    memory.energies = {OutletEnergy(record, 6, 1), OutletEnergy(record, 5, 2)};
-    std::vector<MemoryLine> lines;
-    if (withDistribution)
-        lines.push_back({PageText::Id(kTextDistribution), (record.Byte(15) & 0x40) ? "asym" : "sym"});
-    AppendTimingLines(record, lines);
-    for (std::size_t i = 0; i < lines.size() && i < memory.lines.size(); ++i)
-        memory.lines[i] = lines[i];
-    return memory;
+    return FamilyRecords::DecodeMemory(
+        record, kMemory, [withDistribution](const RecordView& held) { return MemoryContents(held, withDistribution); });
 }
 
 }  // namespace PowerPackRecords

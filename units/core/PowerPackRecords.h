@@ -61,20 +61,13 @@ std::optional<UnitRecords::Dates> DecodeDates(const RecordView& record);
 // Record 100: the shared layout, every flash voltage in units of 1.42 V.
 std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record);
 
-// Records 101 to 104 (read to byte 15).
-struct Memory {
-    int index = 0;  // 0 to 3 by the record number: the memory page shows it only while that radio is checked
-    // The unit holds nothing there: the page sends command 12 with index
-    // instead of showing it, and leaves the table as it is.
-    bool empty = false;
-    // "IDC_ME_LINE1L" (outlet 1, byte 6) and "IDC_ME_LINE2L" (outlet 2, byte 5).
-    std::array<MemoryEnergy, 2> energies;
-    // "IDC_ME_LINE1R", "IDC_ME_LINE2R", "IDC_ME_LINE3R" and "IDC_ME_LINE3L",
-    // each a value and its label ("..._LA"); empty lines have empty texts.
-    std::array<MemoryLine, 4> lines;
-};
-// withDistribution: the first line is the distribution, "asym" or "sym" by
-// byte 15 bit 6; the timing entries follow (MemoryDetail).
+// Records 101 to 104 (read to byte 15), in the table every family shows
+// alike (FamilyRecords): outlet 1 (byte 6) and outlet 2 (byte 5) on lines 1
+// and 2 of the left column; the entries on lines 1 to 3 of the right column
+// and line 3 of the left. withDistribution: the first entry is the
+// distribution, "asym" or "sym" by byte 15 bit 6; the timing entries follow
+// (MemoryDetail).
+using Memory = UnitRecords::Memory;
 std::optional<Memory> DecodeMemory(const RecordView& record, bool withDistribution);
 
 }  // namespace PowerPackRecords

@@ -95,6 +95,22 @@ const FamilyRecords::CountersRow kCounters = {
 const FamilyRecords::AlarmsRow kAlarms = {false, 1, PlanAlarmTexts};
 const FamilyRecords::DatesRow kDates = {true, false};
 
+// Outlets 1, 2, 3 on lines 4, 3, 2 of the left column; the entries down the
+// right column, a sixth on the left column's line 5.
+const FamilyRecords::MemoryRow kMemory = {15, {4, 3, 2}, 5};
+
+// The outlets' energies from bytes 5 to 7, the flash duration and the
+// timing entries.
+FamilyRecords::MemoryContents MemoryContents(const RecordView& record)
+{
+    FamilyRecords::MemoryContents contents;
+    for (int outlet = 1; outlet <= 3; ++outlet)
+        contents.energies.push_back(OutletEnergy(record, 4 + outlet, outlet));
+    contents.entries.push_back(FlashDurationLine(record.Byte(13)));
+    AppendTimingLines(record, contents.entries);
+    return contents;
+}
+
 // ---- Status rows ----
 
 const int kTextSequence = 2017;
@@ -202,24 +218,7 @@ std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record)
 
 std::optional<Memory> DecodeMemory(const RecordView& record)
 {
-    const int number = record.Number();
-    if (!record.Has(15) || number < 101 || number > 104)
-        return std::nullopt;
-    Memory memory;
-    memory.index = number - 101;
-    memory.empty = IsEmptyMemory(record);
-    if (memory.empty)
-        return memory;
-    for (int i = 0; i < 3; ++i)
-        memory.outlets[i] = OutletEnergy(record, 5 + i, i + 1);
-
-    std::vector<MemoryLine> lines = {FlashDurationLine(record.Byte(13))};
-    AppendTimingLines(record, lines);
-    for (std::size_t i = 0; i < lines.size() && i < memory.right.size(); ++i)
-        memory.right[i] = lines[i];
-    if (lines.size() > memory.right.size())
-        memory.left5 = lines[memory.right.size()];
-    return memory;
+    return FamilyRecords::DecodeMemory(record, kMemory, MemoryContents);
 }
 
 StatusRows BuildStatusRows(const AuxValues& aux, int flags)

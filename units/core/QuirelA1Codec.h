@@ -115,19 +115,11 @@ std::optional<Dates> DecodeDates(const RecordView& record);
 // Record 100, service status: the shared layout with this family's factors.
 std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record);
 
-// Records 101 to 104, memories 1 to 4 (read to byte 15). The page shows a
-// memory only while its radio is checked; an empty one it answers with
-// command 12 and the index, leaving the table as it is.
-struct Memory {
-    int index = 0;  // 0 to 3
-    bool empty = false;
-    // Left column, lines 4, 3, 2: outlets 1, 2, 3.
-    std::array<MemoryEnergy, 3> outlets;
-    // Right column, lines 1 to 5; empty lines have empty texts.
-    std::array<MemoryLine, 5> right;
-    // Line 5 of the left column: the sixth entry, if any.
-    MemoryLine left5;
-};
+// Records 101 to 104, memories 1 to 4 (read to byte 15), in the table every
+// family shows alike (FamilyRecords): outlets 1, 2, 3 on lines 4, 3, 2 of
+// the left column; the flash duration and the timing entries down the right
+// column, a sixth on the left column's line 5.
+using Memory = UnitRecords::Memory;
 std::optional<Memory> DecodeMemory(const RecordView& record);
 
 // ---- Status panel and light rules ----

@@ -135,12 +135,31 @@ const FamilyRecords::CountersRow kBaseHundredCounters = {std::nullopt, {5, 3, tr
 const FamilyRecords::AlarmsRow kAlarms = {false, 0, PlanAlarmTexts};
 const FamilyRecords::DatesRow kDates = {true, true};
 
+// The unit's one energy on line 1 of the left column; at most two entries
+// down the right column, whose line 3 is emptied with the left column's.
+const FamilyRecords::MemoryRow kMemory = {8, {1}, 3};
+
 const int kTextSequence = 2017;
 const int kTextDelay = 2023;
 const int kTextSetToProp = 2061;
 
 const int kMaxSequence = 50;
 const int kMaxMemoryDelay = 99;
+
+// The energy of the unit's one outlet in byte 5 (bit 7 is not part of it),
+// then the sequence and the delay.
+FamilyRecords::MemoryContents MemoryContents(const RecordView& record)
+{
+    FamilyRecords::MemoryContents contents;
+    contents.energies.push_back({record.Byte(5) & 0x7F, true, true, false, 1});
+    const int sequence = std::min(record.Byte(6) & 0x3F, kMaxSequence);
+    const int delay = std::min<int>(record.Be16(7), kMaxMemoryDelay);
+    if (sequence)
+        contents.entries.push_back({PageText::Id(kTextSequence), ValueText::Count(sequence)});
+    if (delay)
+        contents.entries.push_back({PageText::Id(kTextDelay), ValueText::Tenths(delay)});
+    return contents;
+}
 
 // ---- Light rules ----
 
@@ -258,24 +277,7 @@ std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record)
 
 std::optional<Memory> DecodeMemory(const RecordView& record)
 {
-    if (!record.Has(8))
-        return std::nullopt;
-    Memory memory;
-    const int number = record.Byte(4);
-    memory.index = number >= 102 && number <= 104 ? number - 101 : 0;
-    memory.empty = IsEmptyMemory(record);
-    if (memory.empty)
-        return memory;
-    memory.energy = record.Byte(5) & 0x7F;
-
-    const int sequence = std::min(record.Byte(6) & 0x3F, kMaxSequence);
-    const int delay = std::min<int>(record.Be16(7), kMaxMemoryDelay);
-    std::size_t line = 0;
-    if (sequence)
-        memory.right[line++] = {PageText::Id(kTextSequence), ValueText::Count(sequence)};
-    if (delay)
-        memory.right[line++] = {PageText::Id(kTextDelay), ValueText::Tenths(delay)};
-    return memory;
+    return FamilyRecords::DecodeMemory(record, kMemory, MemoryContents);
 }
 
 StatusRows BuildStatusRows(int sequence, int delay, int flags)

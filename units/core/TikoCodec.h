@@ -158,17 +158,11 @@ std::optional<Dates> DecodeDates(const RecordView& record);
 // Record 100, service status: the shared layout with this family's factors.
 std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record);
 
-// Records 101 to 104, memories 5 to 8 (read to byte 8). The page shows a
-// memory only while its radio is checked; an empty one it answers with
-// command 12 and the index, leaving the table as it is.
-struct Memory {
-    int index = 0;  // radio 0 to 3
-    bool empty = false;
-    int energy = 0;  // line 1 left: FormatEnergyTextTiko(energy, mode)
-    // Lines 1 and 2 of the right column; empty lines have empty texts. Line
-    // 3 (both columns) is emptied.
-    std::array<MemoryLine, 2> right;
-};
+// Records 101 to 104, memories 5 to 8 (read to byte 8), in the table every
+// family shows alike (FamilyRecords): the energy on line 1 of the left
+// column (FormatEnergyTextTiko(energy, mode)), the sequence and the delay
+// down the right column; line 3 of both columns is emptied.
+using Memory = UnitRecords::Memory;
 std::optional<Memory> DecodeMemory(const RecordView& record);
 
 // ---- Status panel and light rules ----

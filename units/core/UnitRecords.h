@@ -1,13 +1,16 @@
 // The record kinds that every family's page shows in the same way, as the
 // families' decoders read them: unit information, the option bits, counters,
-// alarms, dates and owner (the service status has its own header). A field
+// alarms, dates, owner and memories (the service status has its own
+// header). A field
 // that a family's record does not carry stays empty, and the page leaves its
 // control as it is.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "units/core/MemoryDetail.h"
 #include "units/core/StatusPlan.h"
 
 namespace UnitRecords {
@@ -76,6 +79,22 @@ struct Dates {
     std::string delivery;
     std::optional<std::string> service;
     std::optional<std::string> factory;
+};
+
+// Records 101 to 104: a memory as the family's memory table shows it. The
+// page shows only the memory the user has chosen, and answers an empty one
+// with command 12 and its index, leaving the table as it is, since the unit
+// then stores its present settings there and sends the memory again. Else
+// lines 1 to 5 of the table take an outlet's energy in the left column, and
+// the label and value of an entry in either column; a cell the family's
+// table has nothing for keeps its text.
+const int kMemoryLines = 5;
+struct Memory {
+    int index = 0;  // 0 to 3
+    bool empty = false;
+    std::array<std::optional<MemoryEnergy>, kMemoryLines> energies;
+    std::array<std::optional<MemoryLine>, kMemoryLines> left;
+    std::array<std::optional<MemoryLine>, kMemoryLines> right;
 };
 
 }  // namespace UnitRecords

@@ -188,6 +188,32 @@ MemoryLine StrobeLine(int languageOffset)
     return {PageText("strobo"), PageText("on")};
 }
 
+// Lamps counted upwards: outlets 1, 2, 3 on lines 2, 3, 4 of the left
+// column; the entries down the right column, a sixth on the left column's
+// line 5.
+const FamilyRecords::MemoryRow kMemory = {15, {2, 3, 4}, 5};
+
+// The outlets' energies from bytes 5 to 7 with their available (byte 15 bits
+// 0-2) and on bits (bits 4-6) and the memory's strobe and speed (byte 14 bits
+// 0 and 1); the flash duration, the sequence's timing, the alternation and
+// the strobe.
+FamilyRecords::MemoryContents MemoryContents(const RecordView& record, int languageOffset)
+{
+    const int switches = record.Byte(15);
+    const int flags = record.Byte(14);
+    FamilyRecords::MemoryContents contents;
+    for (int n = 1; n <= 3; ++n)
+        contents.energies.push_back(
+            {record.Byte(4 + n) & 0x7F, Bit(switches, n - 1), Bit(switches, n + 3), Bit(flags, 0), n, Bit(flags, 1)});
+    contents.entries.push_back(MemoryFlashDurationLine(record.Byte(13)));
+    AppendSequenceTimingLines(record, contents.entries);
+    if (record.Byte(8) > 63)
+        contents.entries.push_back({PageText::Id(kTextAlternate), PageText()});
+    if (Bit(flags, 0))
+        contents.entries.push_back(StrobeLine(languageOffset));
+    return contents;
+}
+
 // ---- Status rows ----
 
 const int kTextSequence = 2017;
@@ -330,30 +356,8 @@ std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record)
 
 std::optional<Memory> DecodeMemory(const RecordView& record, int languageOffset)
 {
-    const int number = record.Number();
-    if (!record.Has(15) || number < 101 || number > 104)
-        return std::nullopt;
-    Memory memory;
-    memory.index = number - 101;
-    memory.empty = IsEmptyMemory(record);
-    if (memory.empty)
-        return memory;
-    const int switches = record.Byte(15);
-    const int flags = record.Byte(14);
-    for (int n = 1; n <= 3; ++n)
-        memory.outlets[n - 1] = {record.Byte(4 + n) & 0x7F, Bit(switches, n - 1), Bit(switches, n + 3), flags, n};
-
-    std::vector<MemoryLine> lines = {MemoryFlashDurationLine(record.Byte(13))};
-    AppendSequenceTimingLines(record, lines);
-    if (record.Byte(8) > 63)
-        lines.push_back({PageText::Id(kTextAlternate), PageText()});
-    if (Bit(flags, 0))
-        lines.push_back(StrobeLine(languageOffset));
-    for (std::size_t i = 0; i < lines.size() && i < memory.right.size(); ++i)
-        memory.right[i] = lines[i];
-    if (lines.size() > memory.right.size())
-        memory.left5 = lines[memory.right.size()];
-    return memory;
+    return FamilyRecords::DecodeMemory(
+        record, kMemory, [languageOffset](const RecordView& held) { return MemoryContents(held, languageOffset); });
 }
 
 StatusRows BuildStatusRows(const AuxValues& aux, int flags)

@@ -180,30 +180,14 @@ std::optional<UnitRecords::Owner> DecodeOwner(const RecordView& record);
 // (1); a changed level goes to the info page and redraws the status rows.
 std::optional<ServiceStatus> DecodeServiceStatus(const RecordView& record);
 
-// Records 101 to 104, memories 1 to 4 (read to byte 15). The page shows a
-// memory only while its radio is checked; an empty one it answers with
-// command 12 and the index, leaving the table as it is.
-struct MemoryOutlet {
-    // FormatEnergyTextZarit(value, available, on, flags, channel, ...): flags
-    // bit 0 the memory's strobe, bit 1 its speed.
-    int value = 0;
-    bool available = false;
-    bool on = false;
-    int flags = 0;
-    int channel = 0;
-};
-struct Memory {
-    int index = 0;  // 0 to 3
-    bool empty = false;
-    // Left column, lines 2, 3, 4: outlets 1, 2, 3.
-    std::array<MemoryOutlet, 3> outlets;
-    // Right column, lines 1 to 5; empty lines have empty texts.
-    std::array<MemoryLine, 5> right;
-    // Line 5 of the left column: the sixth entry, if any.
-    MemoryLine left5;
-};
-// The strobe entry reads "strobo" "on", at the German language offset (500)
-// "Strobo" "ein".
+// Records 101 to 104, memories 1 to 4 (read to byte 15), in the table every
+// family shows alike (FamilyRecords): outlets 1, 2, 3 on lines 2, 3, 4 of
+// the left column, each inhibited by the memory's strobe and with its speed
+// (FormatEnergyTextZarit's flags bits 0 and 1); the flash duration, the
+// sequence's timing, the alternation and the strobe down the right column, a
+// sixth on the left column's line 5. The strobe entry reads "strobo" "on",
+// at the German language offset (500) "Strobo" "ein".
+using Memory = UnitRecords::Memory;
 std::optional<Memory> DecodeMemory(const RecordView& record, int languageOffset);
 
 // ---- Status panel and light rules ----

@@ -40,7 +40,7 @@ const CFamilyDevicePage::Traits& CQuirelA1DevicePropertyPage::PageTraits()
             ShownRecord<&QuirelA1Codec::DecodeDates, &CSettingBooks::ShowDates>(8),
             TestDoneRoute(),
             ShownRecord<&QuirelA1Codec::DecodeServiceStatus, &Page::ShowServiceStatus>(100),
-            {101, 104, DecoderOf(&Self::DecodeMemory)},
+            ShownRecords<&QuirelA1Codec::DecodeMemory, &Page::ShowMemory>(101, 104),
         },
         {
             {Page::Book::LampMemory, "DLG_LAMP_PAGE", 2015, true, Page::NewSettingPage<CLampPage>},
@@ -134,28 +134,6 @@ void CQuirelA1DevicePropertyPage::DecodeOptions(const RecordView& record)
         page->SetPowerDisplay(options->powerDisplay);
         page->SetIrAddress(options->irAddress);
     }
-}
-
-void CQuirelA1DevicePropertyPage::DecodeMemory(const RecordView& record)
-{
-    const std::optional<QuirelA1Codec::Memory> memory = QuirelA1Codec::DecodeMemory(record);
-    CMemoryPageBase* page = memory ? SettingBooks().MemoryPageShowing(memory->index) : nullptr;
-    if (!page)
-        return;
-    if (memory->empty) {
-        StoreSettingsInEmptyMemory(memory->index);
-        return;
-    }
-    const auto energyText = [this](const MemoryEnergy& energy) {
-        return GetBarText(static_cast<int16_t>(energy.value), energy.available, energy.on, energy.inhibited,
-                          static_cast<int16_t>(energy.channel));
-    };
-    page->SetLine4L(energyText(memory->outlets[0]));
-    page->SetLine3L(energyText(memory->outlets[1]));
-    page->SetLine2L(energyText(memory->outlets[2]));
-    SettingBooks().ShowMemoryRightColumn(*page, memory->right.data(), memory->right.size());
-    page->SetLine5L(Language().Text(memory->left5.value));
-    page->SetLine5LLabel(Language().Text(memory->left5.label));
 }
 
 // ---- Status panel and spin ----

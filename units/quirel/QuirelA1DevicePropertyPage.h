@@ -21,7 +21,6 @@ private:
     void DecodeAuxFunctions(const RecordView& record);
     void DecodeSelections(const RecordView& record);
     void DecodeOptions(const RecordView& record);
-    void DecodeMemory(const RecordView& record);
 
     static const Traits& PageTraits();
 };

@@ -112,7 +112,7 @@ const CFamilyDevicePage::Traits& CTikoDevicePropertyPage::TikoTraits()
             ShownRecord<&TikoCodec::DecodeDates, &CSettingBooks::ShowDates>(8),
             {98, 98, DecoderOf(&CTikoDevicePropertyPage::OnTestDone)},
             ShownRecord<&TikoCodec::DecodeServiceStatus, &CTikoDevicePropertyPage::ShowServiceStatus>(100),
-            {101, 104, DecoderOf(&CTikoDevicePropertyPage::DecodeMemory)},
+            ShownRecords<&TikoCodec::DecodeMemory, &CTikoDevicePropertyPage::ShowMemory>(101, 104),
         },
         {
             {Book::Options, "DLG_AUX_PAGES_TIKO", 2014, false, NewSettingPage<CAuxPageTiko>},
@@ -144,6 +144,8 @@ const CFamilyDevicePage::Traits& CTikoDevicePropertyPage::TikoTraits()
         {},
         TikoCodec::kAlarmTitleOrder,
         false,
+        PowerFace::On,
+        &kMemoryRadios,
     };
     return traits;
 }
@@ -414,28 +416,6 @@ void CTikoDevicePropertyPage::OnTestDone(const RecordView&)
     if (CVeskAuxCtlTiko* bar = GetAuxCtl(1))
         bar->SetValue(bar->GetValue(), false);
     UnitControls().SetLedState(kLedRed);
-}
-
-void CTikoDevicePropertyPage::DecodeMemory(const RecordView& record)
-{
-    const std::optional<TikoCodec::Memory> memory = TikoCodec::DecodeMemory(record);
-    // Only the memory the user looks at is shown.
-    if (!memory || !IsRadioChecked(this, XRCID(kMemoryRadios.memories[memory->index])))
-        return;
-    if (memory->empty) {
-        StoreSettingsInEmptyMemory(memory->index);
-        return;
-    }
-    SetMemoryCell(this, 1, MemoryCell::LeftValue,
-                  GetBarText(static_cast<int16_t>(memory->energy), true, true, false, 1));
-    for (int line = 1; line <= 2; ++line) {
-        const MemoryLine& shown = memory->right[line - 1];
-        SetMemoryCell(this, line, MemoryCell::RightValue, Language().Text(shown.value));
-        SetMemoryCell(this, line, MemoryCell::RightLabel, Language().Text(shown.label));
-    }
-    for (MemoryCell cell :
-         {MemoryCell::RightValue, MemoryCell::RightLabel, MemoryCell::LeftValue, MemoryCell::LeftLabel})
-        SetMemoryCell(this, 3, cell, wxEmptyString);
 }
 
 // ---- Commands ----

@@ -131,9 +131,22 @@ void CZaritDevicePropertyPage::SetSpeedFlag(bool on)
 
 wxString CZaritDevicePropertyPage::GetBarText(int16_t value, bool available, bool on, bool inhibited, int16_t channel)
 {
-    const int flags = (inhibited ? 1 : 0) | (m_speedFlag ? 2 : 0);
+    return EnergyText(value, available, on, inhibited, m_speedFlag, channel);
+}
+
+wxString CZaritDevicePropertyPage::MemoryEnergyText(const MemoryEnergy& energy)
+{
+    // A memory keeps its own speed, whatever the unit's is now.
+    return EnergyText(static_cast<int16_t>(energy.value), energy.available, energy.on, energy.inhibited, energy.speed,
+                      static_cast<int16_t>(energy.channel));
+}
+
+wxString CZaritDevicePropertyPage::EnergyText(int16_t value, bool available, bool on, bool inhibited, bool speed,
+                                              int16_t channel) const
+{
+    const int flags = (inhibited ? 1 : 0) | (speed ? 2 : 0);
     return FormatEnergyTextZarit(value, available, on, flags, channel, GetPowerDisplay(), IsSpeedDisplayOn(),
-                                 GetLanguageOffset());
+                                 Language().Offset());
 }
 
 void CZaritDevicePropertyPage::OnSpeedToggle(wxCommandEvent& event)
@@ -218,25 +231,9 @@ void CZaritDevicePropertyPage::DecodeOptions(const RecordView& record)
 
 void CZaritDevicePropertyPage::DecodeMemory(const RecordView& record)
 {
-    const std::optional<ZaritCodec::Memory> memory = ZaritCodec::DecodeMemory(record, GetLanguageOffset());
-    CMemoryPageBase* page = memory ? SettingBooks().MemoryPageShowing(memory->index) : nullptr;
-    if (!page)
-        return;
-    if (memory->empty) {
-        StoreSettingsInEmptyMemory(memory->index);
-        return;
-    }
-    const auto energyText = [this](const ZaritCodec::MemoryOutlet& outlet) {
-        return FormatEnergyTextZarit(static_cast<short>(outlet.value), outlet.available, outlet.on, outlet.flags,
-                                     static_cast<short>(outlet.channel), GetPowerDisplay(), IsSpeedDisplayOn(),
-                                     GetLanguageOffset());
-    };
-    page->SetLine2L(energyText(memory->outlets[0]));
-    page->SetLine3L(energyText(memory->outlets[1]));
-    page->SetLine4L(energyText(memory->outlets[2]));
-    SettingBooks().ShowMemoryRightColumn(*page, memory->right.data(), memory->right.size());
-    page->SetLine5L(Language().Text(memory->left5.value));
-    page->SetLine5LLabel(Language().Text(memory->left5.label));
+    // The strobe entry is worded in the page's language.
+    if (const std::optional<ZaritCodec::Memory> memory = ZaritCodec::DecodeMemory(record, GetLanguageOffset()))
+        ShowMemory(*memory);
 }
 
 // ---- Status panel and commands ----

@@ -40,11 +40,14 @@ protected:
     std::optional<CommandBytes> BuildCommand(const Command& command) override;
     void UpdateAuxStatusTexts() override;
     void TakeSuggestedColour() override;
+    // A memory's energy runs at the speed stored with it.
+    wxString MemoryEnergyText(const MemoryEnergy& energy) override;
 
 private:
     CAuxPageZarit* ZaritAuxPage() const;
     COptionsPageZarit* ZaritOptionsPage() const;
     bool IsSpeedDisplayOn() const;
+    wxString EnergyText(int16_t value, bool available, bool on, bool inhibited, bool speed, int16_t channel) const;
 
     void DecodeAuxFunctions(const RecordView& record);
     void DecodeSelections(const RecordView& record);
