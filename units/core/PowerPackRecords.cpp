@@ -1,8 +1,7 @@
 #include "units/core/PowerPackRecords.h"
 
-#include <vector>
-
 #include "units/core/FamilyRecords.h"
+#include "units/core/MemoryDetail.h"
 #include "units/core/ValueText.h"
 
 namespace PowerPackRecords {

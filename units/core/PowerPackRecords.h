@@ -6,11 +6,9 @@
 // record too short for the bytes it reads.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
-#include "units/core/MemoryDetail.h"
 #include "units/core/RecordView.h"
 #include "units/core/ServiceStatus.h"
 #include "units/core/StatusPlan.h"

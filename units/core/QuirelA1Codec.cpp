@@ -6,6 +6,7 @@
 #include "units/core/CommandTable.h"
 #include "units/core/FamilyRecords.h"
 #include "units/core/LightCommand.h"
+#include "units/core/MemoryDetail.h"
 #include "units/core/ModellingLight.h"
 #include "units/core/ValueText.h"
 

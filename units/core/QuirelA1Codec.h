@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "units/core/Command.h"
 #include "units/core/CommandBytes.h"
-#include "units/core/MemoryDetail.h"
 #include "units/core/PageText.h"
 #include "units/core/PowerPackRecords.h"
 #include "units/core/RecordView.h"

@@ -12,7 +12,6 @@
 
 #include "units/core/Command.h"
 #include "units/core/CommandBytes.h"
-#include "units/core/MemoryDetail.h"
 #include "units/core/PageText.h"
 #include "units/core/RecordView.h"
 #include "units/core/ServiceStatus.h"

@@ -1,11 +1,10 @@
 #include "units/core/ZaritCodec.h"
 
-#include <vector>
-
 #include "units/core/CommandLayouts.h"
 #include "units/core/CommandTable.h"
 #include "units/core/FamilyRecords.h"
 #include "units/core/LightCommand.h"
+#include "units/core/MemoryDetail.h"
 #include "units/core/ValueText.h"
 
 namespace ZaritCodec {

@@ -21,7 +21,6 @@
 
 #include "units/core/Command.h"
 #include "units/core/CommandBytes.h"
-#include "units/core/MemoryDetail.h"
 #include "units/core/PageText.h"
 #include "units/core/PowerPackRecords.h"
 #include "units/core/RecordView.h"
