@@ -6,6 +6,7 @@
 // selection only from the page that goes; on the tabs it stays. The resource file
 // makes a notebook one of these with subclass="CFocusKeepingNotebook"; a
 // page takes part by asking IsSelectingQuietly before it takes the focus.
+// Its pages go without a message on stderr while a screen reader listens.
 #pragma once
 
 #include <wx/notebook.h>
@@ -13,6 +14,7 @@
 class CFocusKeepingNotebook : public wxNotebook {
 public:
     CFocusKeepingNotebook() = default;
+    ~CFocusKeepingNotebook() override;
 
     // Whether book is such a notebook selecting a page while the focus is
     // not on the page it shows: the page it selects does not take the focus
@@ -21,6 +23,7 @@ public:
 
 protected:
     int DoSetSelection(size_t page, int flags = 0) override;
+    wxNotebookPage* DoRemovePage(size_t page) override;
 
 private:
     bool m_quiet = false;

@@ -4,6 +4,7 @@
 // lays out and paints all along; the harness fails the test on any warning
 // or critical message of GTK or GLib (a tab painted before it has a size, a
 // check or radio button given less width than its label needs).
+#include "ListeningScreenReader.h"
 #include "ProgramFixture.h"
 
 #include <wx/notebook.h>
@@ -138,5 +139,32 @@ TEST_P(QuietLanguageSwitchTest, SwitchingToTheNextLanguageRebuildsThePagesWithou
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, QuietLanguageSwitchTest, ::testing::Values(1, 2, 3, 4), LanguageName);
+
+// A screen reader listens from the start and reads the window once the
+// units' pages are there, their setting pages included.
+class QuietScreenReaderTest : public QuietProgramTest {
+protected:
+    guitest::ListeningScreenReader reader;
+};
+
+TEST_F(QuietScreenReaderTest, SearchThatALanguageSwitchStartsRaisesNoToolkitMessage)
+{
+    StartIn(1);
+    reader.Read(Window());
+    Choose(LanguageList(), 1);
+    ExpectAllPagesIn(2);
+    reader.Read(Window());
+    Exit();
+}
+
+TEST_F(QuietScreenReaderTest, LostUnitsPageGoesWithoutToolkitMessage)
+{
+    StartIn(1);
+    reader.Read(Window());
+    bus.RemoveUnit(3, 1);
+    ASSERT_TRUE(RunUntil([&] { return Notebook()->GetPageCount() == kUnits - 1; }));
+    reader.Read(Window());
+    Exit();
+}
 
 }  // namespace
