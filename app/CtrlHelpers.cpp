@@ -1,5 +1,7 @@
 #include "app/CtrlHelpers.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 #include <wx/anybutton.h>
@@ -43,6 +45,56 @@ bool HoldsFocus(wxWindow* win)
     return focus && (focus == win || win->IsDescendant(focus));
 }
 
+// The outermost page that holds win: a unit's page, below the frame.
+wxWindow* OutermostPage(wxWindow* win)
+{
+    wxWindow* page = nullptr;
+    for (wxWindow* above = win->GetParent(); above && !above->IsTopLevel(); above = above->GetParent()) {
+        if (wxDynamicCast(above, CPanel))
+            page = above;
+    }
+    return page;
+}
+
+// Whether the toolkit's focus lies on win or below it: it moves at once,
+// where the program hears of it only later.
+bool HoldsNativeFocus(wxWindow* win)
+{
+    GtkWidget* widget = win->GetHandle();
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    GtkWidget* focus = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+// Moves the focus from win to the next stop of scope in direction; false
+// where scope holds none there, the focus then left inside win.
+bool StepOut(wxWindow* win, GtkWidget* scope, GtkDirectionType direction)
+{
+    while (HoldsNativeFocus(win)) {
+        if (!gtk_widget_child_focus(scope, direction))
+            return false;
+    }
+    return true;
+}
+
+// The focus leaves win, which hides, for the next stop of its page, as Tab
+// would, or for the stop before where win holds the page's last: it stays
+// on the page the user works on, never on the window's first control (the
+// exit tool, which Space would press). Outside a page, or where win holds
+// every stop of it, the window's stops take it: round them until one lies
+// outside win, or back at the first.
+void HandFocusOn(wxWindow* win)
+{
+    if (wxWindow* page = OutermostPage(win)) {
+        if (StepOut(win, page->GetHandle(), GTK_DIR_TAB_FORWARD) ||
+            StepOut(win, page->GetHandle(), GTK_DIR_TAB_BACKWARD))
+            return;
+    }
+    const wxWindow* first = wxWindow::FindFocus();
+    while (win->Navigate() && HoldsFocus(win) && wxWindow::FindFocus() != first) {
+    }
+}
+
 }  // namespace
 
 void MarkLayoutChanged(wxWindow* win)
@@ -62,14 +114,9 @@ bool ShowWindow(wxWindow* win, bool show)
         return false;
     // A control that hides with the focus would leave it nowhere: no mark
     // on the screen, and the next Tab would start over at the window's first
-    // control. The focus steps on to the next control first, as Tab would.
-    if (!show && HoldsFocus(win)) {
-        // Round the window's stops until one lies outside win, or back at
-        // the first: win holds every stop there is.
-        const wxWindow* first = wxWindow::FindFocus();
-        while (win->Navigate() && HoldsFocus(win) && wxWindow::FindFocus() != first) {
-        }
-    }
+    // control. The focus moves on to another stop first.
+    if (!show && HoldsFocus(win))
+        HandFocusOn(win);
     if (!win->Show(show))
         return false;
     MarkLayoutChanged(win);

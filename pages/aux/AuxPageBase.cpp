@@ -409,18 +409,23 @@ void CAuxPageBase::OnScroll(wxScrollEvent& event)
         SendCommand(row.command, Value(row.word));
 }
 
+bool CAuxPageBase::StepScrollBy(StepKey key)
+{
+    for (const ScrollStep& step : kScrollSteps) {
+        if (step.key == key) {
+            wxScrollEvent scroll(step.type, XRCID("IDC_AU_SCROLL"));
+            OnScroll(scroll);
+            return true;
+        }
+    }
+    return false;
+}
+
 // A key steps the bar as a click on its arrows or in its trough does.
 void CAuxPageBase::OnScrollKey(wxKeyEvent& event)
 {
-    const StepKey key = StepKeyOf(event);
-    for (const ScrollStep& step : kScrollSteps) {
-        if (step.key == key) {
-            wxScrollEvent scroll(step.type, event.GetId());
-            scroll.SetEventObject(event.GetEventObject());
-            OnScroll(scroll);
-            return;
-        }
-    }
+    if (StepScrollBy(StepKeyOf(event)))
+        return;
     if (std::find(std::begin(kScrollKeysKept), std::end(kScrollKeysKept), event.GetKeyCode()) ==
         std::end(kScrollKeysKept))
         event.Skip();

@@ -21,6 +21,7 @@ class wxMouseEvent;
 class wxScrollEvent;
 class wxSpinEvent;
 class wxWindow;
+enum class StepKey;
 
 class CAuxPageBase : public CSettingPage {
 public:
@@ -185,6 +186,9 @@ protected:
     void OnFieldKey(wxKeyEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnScrollKey(wxKeyEvent& event);
+    // Steps the picked time field as a click on the scroll bar's arrows or in
+    // its trough does; false for a key that is no step.
+    bool StepScrollBy(StepKey key);
     void OnSpinStep(wxSpinEvent& event);
     void OnSpinRelease(wxScrollEvent& event);
     void OnStore(wxCommandEvent& event);

@@ -186,9 +186,10 @@ void CAuxPageZarit::OnSpinScroll(wxSpinEvent& event)
     OnScroll(step);
 }
 
-// A key steps as a click on the arrows does. The toolkit's own keys
-// (pages, ends, digits typed into its hidden entry) would move its value
-// by more than the arrows' step, which the page could not tell apart.
+// A key steps as a click on the arrows does, and a page as a click in the
+// scroll bar's trough. The toolkit's own keys (pages, ends, digits typed
+// into its hidden entry) would move its value by other steps than the
+// arrows', which the page could not tell apart.
 void CAuxPageZarit::OnSpinScrollKey(wxKeyEvent& event)
 {
     const StepKey key = StepKeyOf(event);
@@ -196,7 +197,7 @@ void CAuxPageZarit::OnSpinScrollKey(wxKeyEvent& event)
         wxSpinEvent step(key == StepKey::LineUp ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, event.GetId());
         step.SetEventObject(event.GetEventObject());
         OnSpinScroll(step);
-    } else if (event.GetKeyCode() == WXK_TAB || event.HasAnyModifiers()) {
+    } else if (!StepScrollBy(key) && (event.GetKeyCode() == WXK_TAB || event.HasAnyModifiers())) {
         event.Skip();
     }
 }

@@ -28,9 +28,12 @@ using namespace programtest;
 
 namespace {
 
-// A unit of three families, each page with its notebooks, lists and boxes
-// that a record selects and fills.
-const std::vector<std::string> kUnits = {"1:1:37:model", "2:1:20:1", "3:1:18:8"};
+// Eight units of every family, each page with its notebooks, lists and
+// boxes that a record selects and fills, at addresses 1 to 8.
+const std::vector<std::string> kUnits = {"1:1:37:model", "2:1:137:model", "3:1:20:1", "4:1:32:1",
+                                         "5:1:16:65",    "6:1:18:8",      "7:1:20:1", "8:1:32:1"};
+// The page the user looks at meanwhile: not the first unit's.
+const int kWatchedPage = 4;
 // What the program sends without the user: status polls, identify requests
 // and each new page's request for all records.
 const int kPoll = 100;
@@ -142,7 +145,7 @@ private:
 
 TEST_F(FocusKeepingTest, LanguageAndStudioSwitchesLeaveTheFocusInTheirBoxAndSendNothing)
 {
-    ASSERT_TRUE(StartRunning(kUnits, 1, true, 1, 3));
+    ASSERT_TRUE(StartRunning(kUnits, 1, true, 1, static_cast<int>(kUnits.size())));
     ASSERT_TRUE(guitest::WaitFor([&] { return EveryPageIsBack(1); }, 90000)) << "the units never said all";
     Settle();
     PointAtWindow();
@@ -151,10 +154,10 @@ TEST_F(FocusKeepingTest, LanguageAndStudioSwitchesLeaveTheFocusInTheirBoxAndSend
     EXPECT_TRUE(FocusIn(Notebook())) << "the focus is on "
                                      << (FocusWidget() ? G_OBJECT_TYPE_NAME(FocusWidget()) : "nothing");
 
-    // The user looks at the last unit, then steps through the languages
+    // The user looks at the fifth unit, then steps through the languages
     // with the keyboard: each Down searches anew, and once every page is
     // back the next Down is still meant for the language box.
-    SelectPage(2);
+    SelectPage(kWatchedPage);
     wxComboBox* languages = LanguageList();
     languages->SetFocus();
     ASSERT_TRUE(guitest::WaitFor([&] { return FocusIn(languages); }));

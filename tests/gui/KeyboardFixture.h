@@ -110,11 +110,11 @@ protected:
 
     CFamilyDevicePage* UnitPage(size_t index) const { return dynamic_cast<CFamilyDevicePage*>(DevicePage(index)); }
 
-    // Starts the program with unit alone, once the unit has said all its
-    // page asked for and the window has settled.
-    void StartWith(const std::string& unit, int address, int language = 1)
+    // Starts the program with unit alone, in the full or compact view, once
+    // the unit has said all its page asked for and the window has settled.
+    void StartWith(const std::string& unit, int address, int language = 1, bool full = true)
     {
-        ASSERT_TRUE(StartRunning({unit}, language, true, address, address));
+        ASSERT_TRUE(StartRunning({unit}, language, full, address, address));
         ASSERT_TRUE(guitest::WaitFor([&] { return HasSaidAll(address); }, 90000)) << "the unit never said all";
         Settle();
         PointAtWindow();

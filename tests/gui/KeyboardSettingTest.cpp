@@ -501,7 +501,8 @@ protected:
 
     // The inverted scroll bar edits the delay: Up and + lengthen it by a
     // line, Page Up by a page, Down, - and Page Down shorten it, each sent
-    // once; the Zarit's second arrows beside it step it by a line.
+    // once; the Zarit's second arrows beside it step it by a line, and by a
+    // page with Page Up and Page Down.
     void StepTheDelay()
     {
         wxWindow* field = Named("IDC_AU_DELAY");
@@ -546,7 +547,14 @@ protected:
         EXPECT_EQ(ValueSentBy(
                       CommandCode::kDelay, [&] { Press('-'); }, delay),
                   start);
-        EXPECT_TRUE(NothingSentBy(Address(), [&] { Press(WXK_PAGEUP); }));
+        // Pages step as in the scroll bar's trough, whose arrows these are.
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kDelay, [&] { Press(WXK_PAGEUP); }, delay),
+                  start + 10);
+        EXPECT_EQ(ValueSentBy(
+                      CommandCode::kDelay, [&] { Press(WXK_PAGEDOWN); }, delay),
+                  start);
+        EXPECT_TRUE(NothingSentBy(Address(), [&] { Press(WXK_HOME); }));
         // Its plus is its right half.
         const wxRect rect = arrows->GetScreenRect();
         EXPECT_EQ(

@@ -1,6 +1,7 @@
 // The keyboard in the running program, keys pressed on the display: Tab stops on a device page only at controls that
 // are shown and enabled and that show the focus; a spin button with the focus steps its light with the arrow keys; a
-// picture button wears a plain mark while it has the focus.
+// picture button wears a plain mark while it has the focus; a button that hides when pressed leaves the focus on its
+// page.
 #include "KeyboardFixture.h"
 
 #include <gtk/gtk.h>
@@ -112,6 +113,39 @@ TEST_F(KeyboardTest, PictureButtonWearsAPlainMarkWhileItHasTheFocus)
     EXPECT_TRUE(guitest::WaitFor([&] { return Snapshot(unfocused.Rect()).Differences(unfocused, plain) >= outline; }))
         << Snapshot(unfocused.Rect()).Differences(unfocused, plain) << " pixels changed plainly, " << outline
         << " wanted";
+}
+
+// The ok of the unit's suggested settings hides as soon as it is pressed;
+// in the compact view it is the page's last stop. Pressed with Space, it
+// leaves the focus on the page, on a control the user sees, never on the
+// window's first control, the exit tool, which the next Space would press.
+TEST_F(KeyboardTest, OkOfTheSuggestedSettingsLeavesTheFocusOnItsPageWhenItHides)
+{
+    StartWith("1:1:37:model", 1, 1, false);
+    wxWindow* page = DevicePage(0);
+    wxWindow* ok = page->FindWindow(XRCID("IDC_ST_SET"));
+    wxWindow* spin = page->FindWindow(XRCID("IDC_SPIN_MAIN"));
+    ASSERT_TRUE(ok && spin);
+    // A step of the main light makes the unit suggest settings.
+    FocusOn(spin);
+    Press(WXK_UP);
+    ASSERT_TRUE(guitest::WaitFor([&] { return ok->IsShownOnScreen(); }, 30000)) << "the unit suggested nothing";
+    Settle();
+    for (int i = 0; i < 60 && wxWindow::FindFocus() != ok; ++i)
+        Press(WXK_TAB);
+    ASSERT_EQ(wxWindow::FindFocus(), ok) << "Tab never reached the ok";
+
+    Press(WXK_SPACE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !ok->IsShown(); })) << "the ok did not take the key";
+    Settle();
+    GtkWidget* focus = FocusWidget();
+    ASSERT_NE(focus, nullptr) << "the focus went nowhere";
+    EXPECT_TRUE(gtk_widget_is_ancestor(focus, page->GetHandle()))
+        << "the focus left the page for " << G_OBJECT_TYPE_NAME(focus);
+    EXPECT_TRUE(gtk_widget_is_visible(focus) && gtk_widget_get_mapped(focus) && gtk_widget_is_sensitive(focus));
+    wxWindow* control = wxWindow::FindFocus();
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->IsShownOnScreen() && control->IsEnabled());
 }
 
 }  // namespace
