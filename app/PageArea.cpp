@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 
 #include "app/Panel.h"
+#include "controls/FocusExtentEvent.h"
 #include "controls/FocusKeepingNotebook.h"
 
 namespace {
@@ -73,11 +74,14 @@ void CPageArea::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
     // The toolkit's own scrolling to the focus leaves out controls inside
-    // panels below the area, which the device page is.
+    // panels below the area, which the device page is, and knows nothing of
+    // a control's parts that the page draws beside it.
     wxWindow* focus = FindFocus();
     if (!focus || focus == this || !IsDescendant(focus))
         return;
-    const wxRect rect(ScreenToClient(focus->GetScreenPosition()), focus->GetSize());
+    CFocusExtentEvent extent(focus);
+    focus->HandleWindowEvent(extent);
+    const wxRect rect(ScreenToClient(extent.GetExtent().GetPosition()), extent.GetExtent().GetSize());
     const wxSize view = GetClientSize();
     int unitX = 0;
     int unitY = 0;

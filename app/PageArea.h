@@ -1,7 +1,8 @@
 // The place of one device page in the main window's notebook: it holds the
 // page and, where the window is smaller than the page, scrolls over what it
 // cannot show, while the notebook's row of unit tabs stays in view above
-// it. A control that takes the focus is scrolled into view.
+// it. A control that takes the focus is scrolled whole into view, with the
+// parts that its page draws apart from it (CFocusExtentEvent).
 #pragma once
 
 #include <wx/scrolwin.h>
