@@ -30,6 +30,8 @@ int UnitsToShow(int from, int to, int extent, int unit)
 
 }  // namespace
 
+wxIMPLEMENT_CLASS(CPageArea, wxScrolledWindow);
+
 CPageArea::CPageArea(wxWindow* book)
     : wxScrolledWindow(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL,
                        "page_area")
@@ -96,9 +98,8 @@ void CPageArea::OnChildFocus(wxChildFocusEvent& event)
 void CPageArea::OnPageLaidOut(wxCommandEvent&)
 {
     // The toolkit's scrolled window does not pass a resize that a control
-    // below it asks for on to the area's own drawing window: controls
+    // below it asks for on to the window of the area's client: controls
     // placed anew, or shown after the first placing, would keep their old
     // place (or none) on the screen until the window's size changed.
-    if (GtkWidget* inner = gtk_bin_get_child(GTK_BIN(GetHandle())))
-        gtk_widget_queue_allocate(inner);
+    gtk_widget_queue_allocate(m_wxwindow);
 }

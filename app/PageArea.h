@@ -37,4 +37,6 @@ private:
     void OnPageLaidOut(wxCommandEvent& event);
 
     wxWindow* m_page = nullptr;
+
+    wxDECLARE_CLASS(CPageArea);
 };
