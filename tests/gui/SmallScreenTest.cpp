@@ -207,18 +207,19 @@ TEST_P(PowerButtonInViewTest, KeyboardFocusOrAScrollBringsThePowerButtonIntoView
     StartWith(GetParam());
     ASSERT_FALSE(HasFailure());
     LetRecordsArrive();
-    wxScrolledWindow* pages = PageArea();
-    ASSERT_NE(pages, nullptr);
     Window()->Raise();
-    const auto expectInView = [pages](wxWindow* power) {
-        EXPECT_TRUE(ClientOnScreen(pages).Contains(ScreenRect(power)))
-            << Describe(power) << " outside the page area's view " << ClientOnScreen(pages).x << ","
-            << ClientOnScreen(pages).y << " " << ClientOnScreen(pages).width << "x" << ClientOnScreen(pages).height;
-    };
     for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
         SCOPED_TRACE(Notebook()->GetPageText(i).utf8_string());
         Notebook()->ChangeSelection(i);
         Settle();
+        // Each page scrolls in an area of its own.
+        wxScrolledWindow* pages = PageArea();
+        ASSERT_NE(pages, nullptr);
+        const auto expectInView = [pages](wxWindow* power) {
+            EXPECT_TRUE(ClientOnScreen(pages).Contains(ScreenRect(power)))
+                << Describe(power) << " outside the page area's view " << ClientOnScreen(pages).x << ","
+                << ClientOnScreen(pages).y << " " << ClientOnScreen(pages).width << "x" << ClientOnScreen(pages).height;
+        };
         wxWindow* power = DevicePage(i)->FindWindow(XRCID("IDC_POWER"));
         ASSERT_NE(power, nullptr);
 
