@@ -37,6 +37,10 @@ CPageArea::CPageArea(wxWindow* book)
                        "page_area")
 {
     SetScrollRate(kScrollStep, kScrollStep);
+    // Bars that show whenever the page is larger than the area, not the
+    // toolkit's overlay indicators, which show only with the pointer near
+    // the edge: the user sees that the page goes on.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(m_widget), FALSE);
     SetSizer(new wxBoxSizer(wxVERTICAL));
     // The keyboard goes through the area to the page's controls: the page is
     // made hidden, so the area would otherwise count itself as the only
@@ -56,6 +60,16 @@ void CPageArea::FitToLayout()
 {
     FitInside();
     Layout();
+}
+
+wxSize CPageArea::ScrollBarRoom() const
+{
+    auto* scrolled = GTK_SCROLLED_WINDOW(m_widget);
+    int width = 0;
+    int height = 0;
+    gtk_widget_get_preferred_width(gtk_scrolled_window_get_vscrollbar(scrolled), nullptr, &width);
+    gtk_widget_get_preferred_height(gtk_scrolled_window_get_hscrollbar(scrolled), nullptr, &height);
+    return wxSize(width, height);
 }
 
 void CPageArea::SetFocus()

@@ -64,6 +64,40 @@ TEST_P(SmallScreenTest, EveryControlCanBeScrolledIntoView)
     Exit();
 }
 
+// Each page that is larger than its area shows scroll bars that the user
+// sees without moving the pointer to the edge, and that take room of their
+// own beside the page's view; a page that fits shows none. The window grows
+// before a page scrolls: by the bars too, so that a page cut off one way is
+// not cut off the other way by the bar alone.
+TEST_P(SmallScreenTest, PageAreaShowsScrollBarsWhereThePageIsLarger)
+{
+    StartWith(GetParam());
+    ASSERT_FALSE(HasFailure());
+    LetRecordsArrive();
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
+        SCOPED_TRACE(Notebook()->GetPageText(i).utf8_string());
+        SelectPage(static_cast<int>(i));
+        Settle();
+        wxScrolledWindow* pages = PageArea();
+        ASSERT_NE(pages, nullptr);
+        const wxSize need = DevicePage(i)->GetBestSize();
+        std::string faults;
+        EXPECT_TRUE(guitest::WaitFor([&] { return (faults = ScrollBarFaults(pages, need)).empty(); })) << faults;
+        const wxSize view = pages->GetClientSize();
+        const wxSize window = Window()->GetSize();
+        if (need.x > view.x) {
+            EXPECT_GE(window.x, work.width) << "a page of " << need.x << " scrolls across in a view of " << view.x
+                                            << " while the window of " << window.x << " could grow";
+        }
+        if (need.y > view.y) {
+            EXPECT_GE(window.y, work.height) << "a page of " << need.y << " scrolls down in a view of " << view.y
+                                             << " while the window of " << window.y << " could grow";
+        }
+    }
+    Exit();
+}
+
 // A light bar and the spin button that sets it, which the user reads as one
 // control.
 struct BarAndSpin {
