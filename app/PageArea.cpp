@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 
 #include "app/Panel.h"
+#include "controls/FocusExtentEvent.h"
 #include "controls/FocusKeepingNotebook.h"
 
 namespace {
@@ -29,11 +30,17 @@ int UnitsToShow(int from, int to, int extent, int unit)
 
 }  // namespace
 
+wxIMPLEMENT_CLASS(CPageArea, wxScrolledWindow);
+
 CPageArea::CPageArea(wxWindow* book)
     : wxScrolledWindow(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL,
                        "page_area")
 {
     SetScrollRate(kScrollStep, kScrollStep);
+    // Bars that show whenever the page is larger than the area, not the
+    // toolkit's overlay indicators, which show only with the pointer near
+    // the edge: the user sees that the page goes on.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(m_widget), FALSE);
     SetSizer(new wxBoxSizer(wxVERTICAL));
     // The keyboard goes through the area to the page's controls: the page is
     // made hidden, so the area would otherwise count itself as the only
@@ -55,6 +62,16 @@ void CPageArea::FitToLayout()
     Layout();
 }
 
+wxSize CPageArea::ScrollBarRoom() const
+{
+    auto* scrolled = GTK_SCROLLED_WINDOW(m_widget);
+    int width = 0;
+    int height = 0;
+    gtk_widget_get_preferred_width(gtk_scrolled_window_get_vscrollbar(scrolled), nullptr, &width);
+    gtk_widget_get_preferred_height(gtk_scrolled_window_get_hscrollbar(scrolled), nullptr, &height);
+    return wxSize(width, height);
+}
+
 void CPageArea::SetFocus()
 {
     if (!CFocusKeepingNotebook::IsSelectingQuietly(GetParent()))
@@ -73,11 +90,14 @@ void CPageArea::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
     // The toolkit's own scrolling to the focus leaves out controls inside
-    // panels below the area, which the device page is.
+    // panels below the area, which the device page is, and knows nothing of
+    // a control's parts that the page draws beside it.
     wxWindow* focus = FindFocus();
     if (!focus || focus == this || !IsDescendant(focus))
         return;
-    const wxRect rect(ScreenToClient(focus->GetScreenPosition()), focus->GetSize());
+    CFocusExtentEvent extent(focus);
+    focus->HandleWindowEvent(extent);
+    const wxRect rect(ScreenToClient(extent.GetExtent().GetPosition()), extent.GetExtent().GetSize());
     const wxSize view = GetClientSize();
     int unitX = 0;
     int unitY = 0;
@@ -92,9 +112,8 @@ void CPageArea::OnChildFocus(wxChildFocusEvent& event)
 void CPageArea::OnPageLaidOut(wxCommandEvent&)
 {
     // The toolkit's scrolled window does not pass a resize that a control
-    // below it asks for on to the area's own drawing window: controls
+    // below it asks for on to the window of the area's client: controls
     // placed anew, or shown after the first placing, would keep their old
     // place (or none) on the screen until the window's size changed.
-    if (GtkWidget* inner = gtk_bin_get_child(GTK_BIN(GetHandle())))
-        gtk_widget_queue_allocate(inner);
+    gtk_widget_queue_allocate(m_wxwindow);
 }

@@ -1,7 +1,9 @@
 // The place of one device page in the main window's notebook: it holds the
 // page and, where the window is smaller than the page, scrolls over what it
-// cannot show, while the notebook's row of unit tabs stays in view above
-// it. A control that takes the focus is scrolled into view.
+// cannot show with scroll bars beside the page's view, while the notebook's
+// row of unit tabs stays in view above it. A control that takes the focus
+// is scrolled whole into view, with the parts that its page draws apart
+// from it (CFocusExtentEvent).
 #pragma once
 
 #include <wx/scrolwin.h>
@@ -21,6 +23,9 @@ public:
     // What the area scrolls over is what the page needs now, or the area's
     // own size where that is more; laid out in it.
     void FitToLayout();
+    // The width of the vertical scroll bar and the height of the horizontal
+    // one: the room each takes from the page's view while it shows.
+    wxSize ScrollBarRoom() const;
 
     // An area that its notebook selects while the user works elsewhere does
     // not take the focus (CFocusKeepingNotebook).
@@ -36,4 +41,6 @@ private:
     void OnPageLaidOut(wxCommandEvent& event);
 
     wxWindow* m_page = nullptr;
+
+    wxDECLARE_CLASS(CPageArea);
 };

@@ -658,34 +658,64 @@ wxSize CStrahlkonStudioDlg::Room() const
     return GetClientSize() + wxSize(0, ToolBarHeight());
 }
 
-wxSize CStrahlkonStudioDlg::NeededRoom()
+wxSize CStrahlkonStudioDlg::PagesRoom()
+{
+    if (!m_notebook || !m_notebook->IsShown() || m_notebook->GetPageCount() == 0)
+        return wxSize();
+    // What the device pages need, not what their areas ask for, which
+    // leaves out what they can scroll to; measured afresh each time: it
+    // changes with the controls shown, and what the toolkit keeps may be
+    // old.
+    wxSize widest;
+    for (const auto& unit : m_units) {
+        if (wxWindow* page = unit->GetPage()) {
+            InvalidateBestSizes(page);
+            widest.IncTo(page->GetBestSize());
+        }
+    }
+    return m_notebook->CalcSizeFromPage(widest) + wxSize(0, ToolBarHeight());
+}
+
+wxSize CStrahlkonStudioDlg::NeededRoom(const wxSize& pages)
 {
     // This toolkit's controls and texts are wider than the views were laid
     // out for: the view widens rather than cut controls off. What the
-    // toolbar and the pages need is measured afresh each time: it changes
-    // with the controls shown, and what the toolkit keeps may be old.
+    // toolbar needs is measured afresh each time, as the pages are.
     wxSize need = ViewSize(IsFullView());
     wxToolBar* bar = GetToolBar();
     bar->InvalidateBestSize();
     need.x = std::max(need.x, bar->GetBestSize().x);
-    const int toolbar = ToolBarHeight();
-    if (m_notebook && m_notebook->IsShown() && m_notebook->GetPageCount() > 0) {
-        // What the device pages need, not what their areas ask for, which
-        // leaves out what they can scroll to.
-        wxSize widest;
-        for (const auto& unit : m_units) {
-            if (wxWindow* page = unit->GetPage()) {
-                InvalidateBestSizes(page);
-                widest.IncTo(page->GetBestSize());
-            }
-        }
-        need.IncTo(m_notebook->CalcSizeFromPage(widest) + wxSize(0, toolbar));
+    if (pages != wxSize()) {
+        need.IncTo(pages);
     } else if (m_notebook) {
         InvalidateBestSizes(m_notebook->GetParent());
         if (wxSizer* sizer = m_notebook->GetParent()->GetSizer())
-            need.IncTo(sizer->GetMinSize() + wxSize(0, toolbar));
+            need.IncTo(sizer->GetMinSize() + wxSize(0, ToolBarHeight()));
     }
     return need;
+}
+
+wxSize CStrahlkonStudioDlg::WithScrollBarRoom(const wxSize& pages, wxSize room) const
+{
+    const wxSize largest = LargestRoom();
+    room.DecTo(largest);
+    const auto* area = m_notebook ? wxDynamicCast(m_notebook->GetCurrentPage(), CPageArea) : nullptr;
+    if (!area || pages == wxSize())
+        return room;
+    // A page cut off one way only is not cut off the other way too by the
+    // bar that scrolls it: the room grows by that bar where the work area
+    // allows. A bar may bring in the other one; bars only come in, so the
+    // third pass sizes the room for both.
+    const wxSize bars = area->ScrollBarRoom();
+    bool across = false;
+    bool down = false;
+    for (int pass = 0; pass < 3; ++pass) {
+        const wxSize want = pages + wxSize(down ? bars.x : 0, across ? bars.y : 0);
+        room.IncTo(wxSize(std::min(want.x, largest.x), std::min(want.y, largest.y)));
+        across = room.x < want.x;
+        down = room.y < want.y;
+    }
+    return room;
 }
 
 wxRect CStrahlkonStudioDlg::WorkArea() const
@@ -720,10 +750,11 @@ void CStrahlkonStudioDlg::FitToContent(bool exact)
     // Maximised, the window manager gives the size; a size set now would be
     // the one the window returns to.
     if (!IsMaximized() && !IsFullScreen()) {
-        wxSize room = NeededRoom();
+        const wxSize pages = PagesRoom();
+        wxSize room = NeededRoom(pages);
         if (!exact)
             room.IncTo(Room());
-        room.DecTo(LargestRoom());
+        room = WithScrollBarRoom(pages, room);
         // The client size, not the outer one: a window manager's decorations
         // come on top.
         if (room != Room())

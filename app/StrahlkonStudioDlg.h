@@ -78,15 +78,23 @@ private:
     // The frame's room inside its decorations, toolbar included: the view's
     // nominal size, or more where the toolbar or the widest device page
     // needs it, but never more than the display's work area holds with the
-    // decorations; the pages scroll over what the room cannot hold. Exact
-    // sets that room; otherwise the frame only grows to it, or shrinks to
-    // what the work area holds. The window stays where it is, moved only as
-    // far as it takes to lie whole on the work area. A maximised window
-    // keeps the size the window manager gave it.
+    // decorations; the pages scroll over what the room cannot hold, and
+    // where they scroll one way the room grows by that scroll bar the other
+    // way, as far as the work area allows. Exact sets that room; otherwise
+    // the frame only grows to it, or shrinks to what the work area holds.
+    // The window stays where it is, moved only as far as it takes to lie
+    // whole on the work area. A maximised window keeps the size the window
+    // manager gave it.
     void FitToContent(bool exact);
     // Fits once the events at hand are handled.
     void RequestFit();
-    wxSize NeededRoom();
+    // What the device pages need of the frame's room, toolbar included;
+    // nothing while the notebook shows none.
+    wxSize PagesRoom();
+    wxSize NeededRoom(const wxSize& pages);
+    // room, limited to what the work area holds, and grown where the pages
+    // scroll one way by the scroll bar that takes room the other way.
+    wxSize WithScrollBarRoom(const wxSize& pages, wxSize room) const;
     wxSize Room() const;
     wxRect WorkArea() const;
     wxSize LargestRoom() const;

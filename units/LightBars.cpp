@@ -8,6 +8,7 @@
 
 #include "app/CtrlHelpers.h"
 #include "controls/AuxLightBar.h"
+#include "controls/FocusExtentEvent.h"
 #include "controls/MainLightBar.h"
 #include "controls/SpinButton.h"
 #include "pages/CommandCodes.h"
@@ -28,6 +29,7 @@ CLightBars::CLightBars(wxWindow& page, CLightBarPage& barPage, const std::vector
         m_page.Bind(wxEVT_SPIN_DOWN, &CLightBars::OnSpin, this, XRCID(row.spin));
     }
     m_page.Bind(wxEVT_SCROLL_THUMBRELEASE, &CLightBars::OnSpinRelease, this);
+    m_page.Bind(VESK_EVT_FOCUS_EXTENT, &CLightBars::OnFocusExtent, this);
 }
 
 void CLightBars::Build()
@@ -155,6 +157,24 @@ void CLightBars::OnSpinRelease(wxScrollEvent& event)
     const std::optional<int> step = m_stepper.Release(row != nullptr, row ? ValueOf(row->outlet) : 0, m_landing());
     if (step)
         SendLight(row->outlet, *step);
+}
+
+void CLightBars::OnFocusExtent(CFocusExtentEvent& event)
+{
+    event.Skip();
+    // The user reads a bar and the spin button beside it as one control:
+    // whichever has the focus (the spin, or an aux bar's check box), the
+    // light's value shows with it.
+    for (const Row& row : m_rows) {
+        wxWindow* bar = m_bars[row.outlet];
+        wxWindow* spin = m_page.FindWindow(XRCID(row.spin));
+        const bool ours =
+            (bar && bar->IsDescendant(event.GetControl())) || (spin && spin->IsDescendant(event.GetControl()));
+        if (ours) {
+            event.Include(bar);
+            event.Include(spin);
+        }
+    }
 }
 
 void CLightBars::SendLight(int outlet, int step)

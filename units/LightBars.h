@@ -2,7 +2,8 @@
 // main light, 1 to 3 the aux lights. The bars take their placeholders'
 // places in the page's layout; they are redrawn, locked and made active
 // here, and what the user does with them (a spin click, an aux bar's check
-// box) goes to the page as command 1 with the bar's outlet and value.
+// box) goes to the page as command 1 with the bar's outlet and value. A bar
+// and its spin button come into view together with the focus.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "units/core/SpinStepper.h"
 
 class CAuxLightBar;
+class CFocusExtentEvent;
 class CLightBar;
 class CLightBarPage;
 class CMainLightBar;
@@ -81,6 +83,7 @@ private:
     const Row* RowOfSpin(int spinId) const;
     void OnSpin(wxSpinEvent& event);
     void OnSpinRelease(wxScrollEvent& event);
+    void OnFocusExtent(CFocusExtentEvent& event);
     // Command 1 for the light of outlet at its value, with the spin click's
     // step.
     void SendLight(int outlet, int step);

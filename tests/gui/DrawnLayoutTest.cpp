@@ -2,7 +2,9 @@
 // once the unit's records are shown, and with each tab of its setting
 // notebooks chosen in turn, GTK draws what the device page laid out: every
 // control the user sees at the size the layout gave it, each setting
-// notebook at its place, and the setting page it shows inside it.
+// notebook at its place, and the setting page it shows inside it. The same
+// on a screen smaller than the pages, where the page area's scroll bars
+// take room beside the page.
 #include "WindowFitFixture.h"
 
 #include <gtk/gtk.h>
@@ -75,5 +77,7 @@ std::string FamilyName(const ::testing::TestParamInfo<int>& info)
 
 INSTANTIATE_TEST_SUITE_P(Families, DrawnLayoutTest, ::testing::Range(0, static_cast<int>(FitUnits().size())),
                          FamilyName);
+INSTANTIATE_TEST_SUITE_P(Screen800x600Families, DrawnLayoutTest,
+                         ::testing::Range(0, static_cast<int>(FitUnits().size())), FamilyName);
 
 }  // namespace

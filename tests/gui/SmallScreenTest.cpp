@@ -2,17 +2,25 @@
 // its pages, in every language and in both views: the window stays on the
 // screen, and every control the user sees lies inside its client area or
 // inside the page area, which scrolls to bring it into view; the keyboard's
-// focus or a scroll brings the power button into view. Each instantiation names the size
-// of the screen it needs; on any other screen its tests are skipped (the
-// CTest tests give each the screen it names).
+// focus or a scroll brings the power button into view, and each control that
+// Tab brings the focus to comes whole into view, a light bar beside its spin
+// button included. Each instantiation names the size of the screen it needs;
+// on any other screen its tests are skipped (the CTest tests give each the
+// screen it names).
 #include "WindowFitFixture.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/notebook.h>
 #include <wx/scrolwin.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
+
+#include "KeyReleases.h"
 
 using namespace programtest;
 
@@ -56,6 +64,147 @@ TEST_P(SmallScreenTest, EveryControlCanBeScrolledIntoView)
     Exit();
 }
 
+// Each page that is larger than its area shows scroll bars that the user
+// sees without moving the pointer to the edge, and that take room of their
+// own beside the page's view; a page that fits shows none. The window grows
+// before a page scrolls: by the bars too, so that a page cut off one way is
+// not cut off the other way by the bar alone.
+TEST_P(SmallScreenTest, PageAreaShowsScrollBarsWhereThePageIsLarger)
+{
+    StartWith(GetParam());
+    ASSERT_FALSE(HasFailure());
+    LetRecordsArrive();
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
+        SCOPED_TRACE(Notebook()->GetPageText(i).utf8_string());
+        SelectPage(static_cast<int>(i));
+        Settle();
+        wxScrolledWindow* pages = PageArea();
+        ASSERT_NE(pages, nullptr);
+        const wxSize need = DevicePage(i)->GetBestSize();
+        std::string faults;
+        EXPECT_TRUE(guitest::WaitFor([&] { return (faults = ScrollBarFaults(pages, need)).empty(); })) << faults;
+        const wxSize view = pages->GetClientSize();
+        const wxSize window = Window()->GetSize();
+        if (need.x > view.x) {
+            EXPECT_GE(window.x, work.width) << "a page of " << need.x << " scrolls across in a view of " << view.x
+                                            << " while the window of " << window.x << " could grow";
+        }
+        if (need.y > view.y) {
+            EXPECT_GE(window.y, work.height) << "a page of " << need.y << " scrolls down in a view of " << view.y
+                                             << " while the window of " << window.y << " could grow";
+        }
+    }
+    Exit();
+}
+
+// A light bar and the spin button that sets it, which the user reads as one
+// control.
+struct BarAndSpin {
+    const char* bar;
+    const char* spin;
+};
+const BarAndSpin kBarsAndSpins[] = {
+    {"IDC_MAIN_LIGHT", "IDC_SPIN_MAIN"},
+    {"IDC_AUX_LIGHT1", "IDC_SPIN_AUX1"},
+    {"IDC_AUX_LIGHT2", "IDC_SPIN_AUX2"},
+    {"IDC_AUX_LIGHT3", "IDC_SPIN_AUX3"},
+};
+
+// Where a control that has the focus lies on the screen with its parts: a
+// spin button, or the check box inside a bar, with the bar that shows its
+// light and the spin button beside it.
+wxRect WholeOnScreen(wxWindow* control, wxWindow* page)
+{
+    wxRect whole = ScreenRect(control);
+    for (const BarAndSpin& pair : kBarsAndSpins) {
+        wxWindow* bar = page->FindWindow(XRCID(pair.bar));
+        wxWindow* spin = page->FindWindow(XRCID(pair.spin));
+        if (control != spin && (!bar || control->GetParent() != bar))
+            continue;
+        for (wxWindow* part : {bar, spin}) {
+            if (part && part->IsShown())
+                whole.Union(ScreenRect(part));
+        }
+    }
+    return whole;
+}
+
+// Where a unit's tab is on the screen: the middle of the stretch of the row
+// of tabs that the notebook reports as that tab; none while the row does not
+// show it.
+std::optional<wxPoint> UnitTabCentre(wxNotebook* book, int tab)
+{
+    std::optional<wxRect> found;
+    for (int y = 0; y < std::min(book->GetSize().y, 48); y += 4) {
+        for (int x = 0; x < book->GetSize().x; ++x) {
+            if (book->HitTest(wxPoint(x, y)) == tab)
+                found = found ? found->Union(wxRect(x, y, 1, 1)) : wxRect(x, y, 1, 1);
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    return book->ClientToScreen(wxPoint(found->x + found->width / 2, found->y + found->height / 2));
+}
+
+// With each page scrolled to its bottom right corner, a click on its unit's
+// tab and then Tab after Tab: each control of the page that takes the focus
+// comes whole into the page area's view, with the bar beside a spin button.
+TEST_P(SmallScreenTest, EachControlThatTabFocusesComesWholeIntoView)
+{
+    StartWith(GetParam());
+    ASSERT_FALSE(HasFailure());
+    LetRecordsArrive();
+    Window()->Raise();
+    for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
+        SCOPED_TRACE(Notebook()->GetPageText(i).utf8_string());
+        Notebook()->ChangeSelection(i);
+        Settle();
+        wxScrolledWindow* pages = PageArea();
+        ASSERT_NE(pages, nullptr);
+        pages->Scroll(pages->GetVirtualSize().x, pages->GetVirtualSize().y);
+        Settle();
+        // The pointer on the unit's tab once the row of tabs has stopped
+        // scrolling: it brings a tab that it showed only in part into view.
+        wxUIActionSimulator pointer;
+        ASSERT_TRUE(guitest::WaitFor([&] {
+            const std::optional<wxPoint> tab = UnitTabCentre(Notebook(), static_cast<int>(i));
+            if (tab && wxGetMousePosition() == *tab)
+                return true;
+            if (tab)
+                pointer.MouseMove(*tab);
+            return false;
+        })) << "the row of tabs does not show the unit's tab";
+        pointer.MouseClick();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == Notebook(); }))
+            << "the click left the focus on " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
+        ASSERT_EQ(Notebook()->GetSelection(), static_cast<int>(i)) << "the click selected another unit";
+        int stops = 0;
+        for (;; ++stops) {
+            ASSERT_LT(stops, 80) << "the focus goes round inside the page";
+            wxWindow* before = wxWindow::FindFocus();
+            {
+                guitest::KeyReleases releases;
+                wxUIActionSimulator().Char(WXK_TAB);
+                ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(WXK_TAB); })) << "Tab never arrived";
+            }
+            ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }))
+                << "Tab did not move the focus from " << (before ? Describe(before) : "none");
+            wxWindow* focus = wxWindow::FindFocus();
+            if (!focus || !pages->IsDescendant(focus))
+                break;
+            const auto whole = [&] { return WholeOnScreen(focus, DevicePage(i)); };
+            const auto view = [&] { return ClientOnScreen(pages); };
+            EXPECT_TRUE(guitest::WaitFor([&] { return view().Contains(whole()); }))
+                << "stop " << stops << ": " << Describe(focus) << " with its parts at " << whole().x << "," << whole().y
+                << " " << whole().width << "x" << whole().height << " outside the page area's view at " << view().x
+                << "," << view().y << " " << view().width << "x" << view().height;
+        }
+        EXPECT_GT(stops, 0) << "Tab never brought the focus onto the page";
+    }
+    Exit();
+}
+
 // The window with its decorations stays on the work area after a switch of
 // language and after it was maximised and restored.
 TEST_P(SmallScreenTest, WindowStaysOnTheWorkAreaThroughALanguageSwitchAndAMaximise)
@@ -92,18 +241,19 @@ TEST_P(PowerButtonInViewTest, KeyboardFocusOrAScrollBringsThePowerButtonIntoView
     StartWith(GetParam());
     ASSERT_FALSE(HasFailure());
     LetRecordsArrive();
-    wxScrolledWindow* pages = PageArea();
-    ASSERT_NE(pages, nullptr);
     Window()->Raise();
-    const auto expectInView = [pages](wxWindow* power) {
-        EXPECT_TRUE(ClientOnScreen(pages).Contains(ScreenRect(power)))
-            << Describe(power) << " outside the page area's view " << ClientOnScreen(pages).x << ","
-            << ClientOnScreen(pages).y << " " << ClientOnScreen(pages).width << "x" << ClientOnScreen(pages).height;
-    };
     for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
         SCOPED_TRACE(Notebook()->GetPageText(i).utf8_string());
         Notebook()->ChangeSelection(i);
         Settle();
+        // Each page scrolls in an area of its own.
+        wxScrolledWindow* pages = PageArea();
+        ASSERT_NE(pages, nullptr);
+        const auto expectInView = [pages](wxWindow* power) {
+            EXPECT_TRUE(ClientOnScreen(pages).Contains(ScreenRect(power)))
+                << Describe(power) << " outside the page area's view " << ClientOnScreen(pages).x << ","
+                << ClientOnScreen(pages).y << " " << ClientOnScreen(pages).width << "x" << ClientOnScreen(pages).height;
+        };
         wxWindow* power = DevicePage(i)->FindWindow(XRCID("IDC_POWER"));
         ASSERT_NE(power, nullptr);
 

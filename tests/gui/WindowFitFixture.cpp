@@ -1,5 +1,7 @@
 #include "WindowFitFixture.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 #include <wx/notebook.h>
@@ -141,6 +143,21 @@ wxScrolledWindow* PageAreaOf(wxFrame* frame)
     return book ? dynamic_cast<wxScrolledWindow*>(book->GetCurrentPage()) : nullptr;
 }
 
+// Where GTK draws widget, in the coordinates of the toplevel window.
+wxRect DrawnInWindow(GtkWidget* widget)
+{
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(widget, gtk_widget_get_toplevel(widget), 0, 0, &x, &y);
+    return wxRect(x, y, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
+}
+
+std::string Text(const wxRect& rect)
+{
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+           std::to_string(rect.height);
+}
+
 // Whole, and apart from its siblings.
 void ExpectWholeAndApart(const std::vector<wxWindow*>& seen)
 {
@@ -203,6 +220,42 @@ std::vector<wxNotebook*> ShownSettingBooks(wxWindow* page)
     return books;
 }
 
+std::string ScrollBarFaults(wxScrolledWindow* area, const wxSize& need)
+{
+    auto* scrolled = GTK_SCROLLED_WINDOW(area->GetHandle());
+    const wxRect whole = DrawnInWindow(area->GetHandle());
+    const wxRect view = DrawnInWindow(area->m_wxwindow);
+    const bool fits = need.x <= whole.width && need.y <= whole.height;
+    struct Bar {
+        const char* name;
+        GtkWidget* widget;
+        bool larger;
+    };
+    const Bar bars[] = {
+        {"horizontal", gtk_scrolled_window_get_hscrollbar(scrolled), need.x > view.width},
+        {"vertical", gtk_scrolled_window_get_vscrollbar(scrolled), need.y > view.height},
+    };
+    std::string faults;
+    for (const Bar& bar : bars) {
+        const bool drawn = bar.widget && gtk_widget_get_mapped(bar.widget);
+        const bool wanted = !fits && bar.larger;
+        if (drawn != wanted) {
+            faults += std::string(" the ") + bar.name + " bar is " + (drawn ? "drawn" : "not drawn") + ";";
+        } else if (drawn) {
+            const wxRect place = DrawnInWindow(bar.widget);
+            if (gtk_scrolled_window_get_overlay_scrolling(scrolled) || place.Intersects(view) ||
+                !whole.Contains(place)) {
+                faults +=
+                    std::string(" the ") + bar.name + " bar at " + Text(place) + " is not on its own beside the view;";
+            }
+        }
+    }
+    if (faults.empty())
+        return faults;
+    return "a page of " + std::to_string(need.x) + "x" + std::to_string(need.y) + " in an area of " + Text(whole) +
+           " with a view of " + Text(view) + ":" + faults;
+}
+
 void ExpectEverythingFits(wxFrame* frame)
 {
     const std::vector<wxWindow*> seen = CollectSeen(frame);
@@ -224,6 +277,7 @@ void ExpectEverythingFits(wxFrame* frame)
         const wxSize all = pages->GetVirtualSize();
         EXPECT_TRUE(all.x <= shown.x && all.y <= shown.y)
             << "the page area scrolls: " << all.x << "x" << all.y << " in " << shown.x << "x" << shown.y;
+        EXPECT_EQ(ScrollBarFaults(pages, all), "");
     }
 }
 

@@ -59,9 +59,18 @@ std::vector<wxWindow*> CollectSeen(wxWindow* parent);
 // The setting notebooks of a device page, where it shows them.
 std::vector<wxNotebook*> ShownSettingBooks(wxWindow* page);
 
+// What is wrong with the scroll bars of a page area whose page needs the
+// room need; empty where nothing is. Where the page fits the area, it shows
+// none; where the page is larger than the area's view in a direction, the
+// bar of that direction is drawn, on its own beside the view (not the
+// toolkit's overlay indicator, which shows only under the pointer), and
+// where it is not, that bar is not drawn.
+std::string ScrollBarFaults(wxScrolledWindow* area, const wxSize& need);
+
 // Everything the user sees in the window lies inside the client area
 // (toolbar included) and inside its parent, whole, and apart from its
-// siblings; the page area shows all of itself without scrolling.
+// siblings; the page area shows all of itself without scrolling, and no
+// scroll bars.
 void ExpectEverythingFits(wxFrame* frame);
 // Every tab of the shown setting notebooks of the page lies whole inside
 // its notebook: the notebook shows no scroll arrows.
