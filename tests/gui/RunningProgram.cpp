@@ -101,7 +101,7 @@ bool RunningProgramTest::HasSaidAll(int address)
 
 void RunningProgramTest::Settle()
 {
-    EXPECT_TRUE(guitest::WaitForSettledLayout(Window())) << "the window's layout never settled";
+    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
 }
 
 void RunningProgramTest::ForEveryPage(const std::function<void(wxWindow* page)>& check)

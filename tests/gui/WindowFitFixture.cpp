@@ -308,7 +308,7 @@ void WindowFitFixture::LetRecordsArrive()
 
 void WindowFitFixture::Settle()
 {
-    EXPECT_TRUE(guitest::WaitForSettledLayout(Window())) << "the window's layout never settled";
+    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
 }
 
 void WindowFitFixture::ForEveryPageAndTab(const std::string& when, const std::function<void(wxWindow* page)>& check)
