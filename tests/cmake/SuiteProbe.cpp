@@ -2,6 +2,8 @@
 // (SuiteRegistrationTest.cmake): one outcome or mix of outcomes per suite.
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(Passes, Passes) {}
 
 TEST(Skips, Passes) {}
@@ -28,3 +30,19 @@ TEST(Long, Fails)
 {
     ADD_FAILURE() << "meant to fail";
 }
+
+// Cases that run two to a test (Batched:2): a test passes as its cases do,
+// and fails where one of them failed.
+TEST(Batched, First) {}
+TEST(Batched, Second) {}
+TEST(Batched, Fails)
+{
+    ADD_FAILURE() << "meant to fail beside a case that passed before";
+}
+
+// Cases named by a parameter, two to a test (Langs/Worded:2): a test's name
+// gives their shared part once.
+class Worded : public ::testing::TestWithParam<const char*> {};
+TEST_P(Worded, Shows) {}
+INSTANTIATE_TEST_SUITE_P(Langs, Worded, ::testing::Values("English", "German", "French"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
