@@ -84,7 +84,7 @@ TEST_F(KeyboardTest, SpinButtonWithTheFocusStepsItsLightWithTheArrowKeys)
     step(WXK_UP, start + 1);
     step(WXK_DOWN, start);
     step(WXK_DOWN, start - 1);
-    EXPECT_TRUE(guitest::WaitFor([&] { return HasSaidAll(5); }, 90000));
+    EXPECT_TRUE(guitest::WaitFor([&] { return HasSaidAll(5); }, kPatienceMs));
     EXPECT_EQ(page->LightBars().Main()->GetValue(), start - 1);
     // Other keys leave the light alone.
     Press(WXK_SPACE);
