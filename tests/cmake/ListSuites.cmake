@@ -4,9 +4,10 @@ cmake_minimum_required(VERSION 3.25)
 # SERIAL (comma-separated) run alone. Those in LONG run as CTest tests of
 # their own cases: one case each (the test SUITE.TEST) or, for an entry
 # SUITE:N, N cases after each other in one process (SUITE.TEST+TEST2, the
-# part the cases share written once, as in SUITE.TEST/English+German); they
-# start first, so that no long suite holds one process past its limit on a
-# loaded machine. A suite whose name holds "Screen" and a size (as in
+# part the cases share written once, as in SUITE.TEST/English+German), under
+# the window manager each in a process of its own on the shared display
+# (each-case.sh); they start first, so that no long suite holds one process
+# past its limit on a loaded machine. A suite whose name holds "Screen" and a size (as in
 # "Screen800x600Full/FitTest") runs on a screen of that size. Suites that
 # the regular expression WM_SUITES matches run once more under the window
 # manager of WM_LAUNCHER, as the test WM_NAME/<name> of each; those in
@@ -73,15 +74,22 @@ function(add_suite_test name suite filter launchers)
   string(APPEND script ")\n")
   set(script "${script}" PARENT_SCOPE)
 endfunction()
-# One test per suite, or per test of a LONG suite, each once more under the
-# window manager where WM_SUITES matches its suite, or only there for a
-# suite of WM_ONLY.
+# One test per suite, or per case or cases of a LONG suite, each once more
+# under the window manager where WM_SUITES matches its suite, or only there
+# for a suite of WM_ONLY.
 function(add_test_with_wm name suite filter)
   if(NOT suite IN_LIST wm_only)
     add_suite_test("${name}" "${suite}" "${filter}" "${LAUNCHER}")
   endif()
   if((NOT WM_SUITES STREQUAL "" AND suite MATCHES "${WM_SUITES}") OR suite IN_LIST wm_only)
-    add_suite_test("${WM_NAME}/${name}" "${suite}" "${filter}" "${LAUNCHER};${WM_LAUNCHER}")
+    # Cases of a long suite that share a test share the display and the
+    # window manager there, but each starts a process of its own
+    # (each-case.sh).
+    set(launchers "${LAUNCHER};${WM_LAUNCHER}")
+    if(filter MATCHES ":")
+      list(APPEND launchers "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/each-case.sh")
+    endif()
+    add_suite_test("${WM_NAME}/${name}" "${suite}" "${filter}" "${launchers}")
   endif()
   set(script "${script}" PARENT_SCOPE)
 endfunction()

@@ -46,3 +46,16 @@ class Worded : public ::testing::TestWithParam<const char*> {};
 TEST_P(Worded, Shows) {}
 INSTANTIATE_TEST_SUITE_P(Langs, Worded, ::testing::Values("English", "German", "French"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Cases that each check that no case ran before them in their process, two
+// to a test (FirstInProcess:2): without the window manager they share one,
+// and the second fails; under it each has a process of its own.
+int g_casesRun = 0;
+TEST(FirstInProcess, First)
+{
+    EXPECT_EQ(g_casesRun++, 0) << "another case ran before in this process";
+}
+TEST(FirstInProcess, Second)
+{
+    EXPECT_EQ(g_casesRun++, 0) << "another case ran before in this process";
+}

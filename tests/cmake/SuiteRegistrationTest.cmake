@@ -5,7 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 #     suite or case that passed as passed, one that skipped a case and
 #     failed none as skipped (also under the window manager), and one that
 #     failed as failed, also beside a skip; cases that share a test show as
-#     one, named by them, failed where one of them failed.
+#     one, named by them, failed where one of them failed, and run in one
+#     process, under the window manager each in its own.
 #   UnknownSuiteFailsTheListing: a suite list naming no suite of the
 #     program, a long suite's count of cases to a test that is no number
 #     above zero, or a window manager's regex matching none, fails the
@@ -35,7 +36,7 @@ function(list_suites serial long wm_suites)
 endfunction()
 
 if(CASE STREQUAL "EachOutcomeShowsInCTest")
-  list_suites("Passes" "Long,Batched:2,Langs/Worded:2" "^Skips$")
+  list_suites("Passes" "Long,Batched:2,Langs/Worded:2,FirstInProcess:2" "^(Skips|FirstInProcess)$")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the listing of the probe failed (${result}):\n${output}")
   endif()
@@ -58,6 +59,7 @@ if(CASE STREQUAL "EachOutcomeShowsInCTest")
     "Long.Passes=Passed" "Long.Skips=Skipped" "Long.Fails=Failed"
     "Batched.First+Second=Passed" "Batched.Fails=Failed"
     "Langs/Worded.Shows/English+German=Passed" "Langs/Worded.Shows/French=Passed"
+    "FirstInProcess.First+Second=Failed" "UnderWindowManager/FirstInProcess.First+Second=Passed"
     "UnderWindowManager/Skips=Skipped")
   set(names "")
   foreach(pair IN LISTS expected)
