@@ -59,3 +59,11 @@ TEST(FirstInProcess, Second)
 {
     EXPECT_EQ(g_casesRun++, 0) << "another case ran before in this process";
 }
+
+// One test for two types (Typed/0, Typed/1): one CTest test, Typed/0+1.
+template <class T>
+class Typed : public ::testing::Test {
+};
+using TwoTypes = ::testing::Types<int, char>;
+TYPED_TEST_SUITE(Typed, TwoTypes);
+TYPED_TEST(Typed, Holds) {}

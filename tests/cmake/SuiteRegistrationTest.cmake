@@ -6,7 +6,8 @@ cmake_minimum_required(VERSION 3.25)
 #     failed none as skipped (also under the window manager), and one that
 #     failed as failed, also beside a skip; cases that share a test show as
 #     one, named by them, failed where one of them failed, and run in one
-#     process, under the window manager each in its own.
+#     process, under the window manager each in its own; the suites of a
+#     typed test show as one.
 #   UnknownSuiteFailsTheListing: a suite list naming no suite of the
 #     program, a long suite's count of cases to a test that is no number
 #     above zero, or a window manager's regex matching none, fails the
@@ -60,6 +61,7 @@ if(CASE STREQUAL "EachOutcomeShowsInCTest")
     "Batched.First+Second=Passed" "Batched.Fails=Failed"
     "Langs/Worded.Shows/English+German=Passed" "Langs/Worded.Shows/French=Passed"
     "FirstInProcess.First+Second=Failed" "UnderWindowManager/FirstInProcess.First+Second=Passed"
+    "Typed/0+1=Passed"
     "UnderWindowManager/Skips=Skipped")
   set(names "")
   foreach(pair IN LISTS expected)
