@@ -1,14 +1,20 @@
 cmake_minimum_required(VERSION 3.25)
 # Run after a test program is built: writes one CTest test per GoogleTest
-# suite of PROGRAM into OUTPUT, each run through LAUNCHER. Suites named in
-# SERIAL (comma-separated) run alone. Those in LONG run as one CTest test per
-# GoogleTest test, named SUITE.TEST, and start first, so that no long suite
-# holds one process past its limit on a loaded machine. A suite
-# whose name holds "Screen" and a size (as in "Screen800x600Full/FitTest")
-# runs on a screen of that size. Suites that the regular expression
-# WM_SUITES matches run once more under the window manager of WM_LAUNCHER,
-# as the test WM_NAME/<name> of each; those in WM_ONLY run there only. A
-# name in SERIAL, LONG or WM_ONLY that is no suite of PROGRAM, or a
+# suite of PROGRAM into OUTPUT, each run through LAUNCHER; the suites of a
+# typed test, which differ only by the type (SUITE/0, SUITE/1), run as one
+# test (SUITE/0+1), where no list below names them. Suites named in
+# SERIAL (comma-separated) run alone. Those in LONG run as CTest tests of
+# their own cases: one case each (the test SUITE.TEST) or, for an entry
+# SUITE:N, N cases after each other in one process (SUITE.TEST+TEST2, the
+# part the cases share written once, as in SUITE.TEST/English+German), under
+# the window manager each in a process of its own on the shared display
+# (each-case.sh); they start first, so that no long suite holds one process
+# past its limit on a loaded machine. A suite whose name holds "Screen" and a size (as in
+# "Screen800x600Full/FitTest") runs on a screen of that size. Suites that
+# the regular expression WM_SUITES matches run once more under the window
+# manager of WM_LAUNCHER, as the test WM_NAME/<name> of each; those in
+# WM_ONLY run there only. A name in SERIAL, LONG or WM_ONLY that is no suite
+# of PROGRAM, a LONG entry whose count is no number above zero, or a
 # WM_SUITES that matches none, fails the listing: the suite would run the
 # wrong way unseen. A test whose cases passed but some skipped shows as
 # skipped (report-skips.sh), one that failed as failed.
@@ -23,7 +29,27 @@ endif()
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 string(REPLACE "," ";" serial "${SERIAL}")
-string(REPLACE "," ";" long "${LONG}")
+# The long suites, and how many of each one's cases run in one process.
+set(long "")
+set(malformed "")
+string(REPLACE "," ";" long_entries "${LONG}")
+foreach(entry IN LISTS long_entries)
+  if(entry MATCHES "^(.*):([^:]*)$")
+    set(name "${CMAKE_MATCH_1}")
+    set(count "${CMAKE_MATCH_2}")
+  else()
+    set(name "${entry}")
+    set(count 1)
+  endif()
+  if(NOT count MATCHES "^[1-9][0-9]*$")
+    string(APPEND malformed "\n  LONG gives ${name} ${count} cases to a test, which is no number above zero")
+  endif()
+  list(APPEND long "${name}")
+  set("batch_${name}" "${count}")
+endforeach()
+if(NOT malformed STREQUAL "")
+  message(FATAL_ERROR "${PROGRAM}:${malformed}")
+endif()
 string(REPLACE "," ";" wm_only "${WM_ONLY}")
 set(script "")
 # One test: its name, its suite, the filter of the tests it runs and the
@@ -50,29 +76,122 @@ function(add_suite_test name suite filter launchers)
   string(APPEND script ")\n")
   set(script "${script}" PARENT_SCOPE)
 endfunction()
-# One test per suite, or per test of a LONG suite, each once more under the
-# window manager where WM_SUITES matches its suite, or only there for a
-# suite of WM_ONLY.
+# One test per suite, or per case or cases of a LONG suite, each once more
+# under the window manager where WM_SUITES matches its suite, or only there
+# for a suite of WM_ONLY.
 function(add_test_with_wm name suite filter)
   if(NOT suite IN_LIST wm_only)
     add_suite_test("${name}" "${suite}" "${filter}" "${LAUNCHER}")
   endif()
   if((NOT WM_SUITES STREQUAL "" AND suite MATCHES "${WM_SUITES}") OR suite IN_LIST wm_only)
-    add_suite_test("${WM_NAME}/${name}" "${suite}" "${filter}" "${LAUNCHER};${WM_LAUNCHER}")
+    # Cases of a long suite that share a test share the display and the
+    # window manager there, but each starts a process of its own
+    # (each-case.sh).
+    set(launchers "${LAUNCHER};${WM_LAUNCHER}")
+    if(filter MATCHES ":")
+      list(APPEND launchers "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/each-case.sh")
+    endif()
+    add_suite_test("${WM_NAME}/${name}" "${suite}" "${filter}" "${launchers}")
   endif()
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+# The cases of a long suite, listed in full, cut into tests of the suite's
+# count of cases each.
+function(add_batches suite cases)
+  set(size "${batch_${suite}}")
+  list(LENGTH cases count)
+  math(EXPR last "${count} - 1")
+  foreach(first RANGE 0 ${last} ${size})
+    math(EXPR end "${first} + ${size} - 1")
+    if(end GREATER last)
+      set(end ${last})
+    endif()
+    list(GET cases ${first} head)
+    # The name the first case gives; each further case adds what follows
+    # the part up to a "/" that it shares with the first.
+    set(name "${suite}.${head}")
+    set(filter "${suite}.${head}")
+    if(end GREATER first)
+      math(EXPR second "${first} + 1")
+      foreach(index RANGE ${second} ${end})
+        list(GET cases ${index} case)
+        string(APPEND filter ":${suite}.${case}")
+        set(shared "")
+        string(LENGTH "${head}" head_length)
+        foreach(at RANGE 1 ${head_length})
+          string(SUBSTRING "${head}" 0 ${at} prefix)
+          string(SUBSTRING "${case}" 0 ${at} other)
+          if(NOT prefix STREQUAL other)
+            break()
+          endif()
+          if(prefix MATCHES "/$")
+            set(shared "${prefix}")
+          endif()
+        endforeach()
+        string(LENGTH "${shared}" shared_length)
+        string(SUBSTRING "${case}" ${shared_length} -1 rest)
+        string(APPEND name "+${rest}")
+      endforeach()
+    endif()
+    add_test_with_wm("${name}" "${suite}" "${filter}")
+  endforeach()
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+# The suites of one typed test (BASE/0, BASE/1, ... for each type), listed
+# one after the other, as one test: BASE/0+1.
+function(add_typed base types)
+  list(GET types 0 first)
+  set(name "${base}/${first}")
+  set(filter "")
+  foreach(type IN LISTS types)
+    if(NOT filter STREQUAL "")
+      string(APPEND name "+${type}")
+      string(APPEND filter ":")
+    endif()
+    string(APPEND filter "${base}/${type}.*")
+  endforeach()
+  add_test_with_wm("${name}" "${base}/${first}" "${filter}")
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 set(suite "")
 set(suites "")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^([A-Za-z0-9_/]+)\\.( |$)")
-    set(suite "${CMAKE_MATCH_1}")
+set(cases "")
+set(typed_base "")
+set(types "")
+foreach(line IN LISTS lines ITEMS "")
+  if(line MATCHES "^([A-Za-z0-9_/]+)\\.( |$)" OR line STREQUAL "")
+    set(next "${CMAKE_MATCH_1}")
+    if(suite IN_LIST long AND NOT cases STREQUAL "")
+      add_batches("${suite}" "${cases}")
+    endif()
+    set(cases "")
+    # A suite of a typed test that runs no other way than by itself.
+    set(base "")
+    if(line MATCHES "# TypeParam = " AND next MATCHES "^(.+)/([^/]+)$")
+      set(base "${CMAKE_MATCH_1}")
+      set(type "${CMAKE_MATCH_2}")
+      if(next IN_LIST long OR next IN_LIST serial OR next IN_LIST wm_only
+         OR (NOT WM_SUITES STREQUAL "" AND next MATCHES "${WM_SUITES}"))
+        set(base "")
+      endif()
+    endif()
+    if(NOT typed_base STREQUAL "" AND NOT base STREQUAL typed_base)
+      add_typed("${typed_base}" "${types}")
+      set(types "")
+    endif()
+    set(typed_base "${base}")
+    if(line STREQUAL "")
+      continue()
+    endif()
+    set(suite "${next}")
     list(APPEND suites "${suite}")
-    if(NOT suite IN_LIST long)
+    if(NOT base STREQUAL "")
+      list(APPEND types "${type}")
+    elseif(NOT suite IN_LIST long)
       add_test_with_wm("${suite}" "${suite}" "${suite}.*")
     endif()
   elseif(line MATCHES "^  ([A-Za-z0-9_/]+)( |$)" AND suite IN_LIST long)
-    add_test_with_wm("${suite}.${CMAKE_MATCH_1}" "${suite}" "${suite}.${CMAKE_MATCH_1}")
+    list(APPEND cases "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 if(script STREQUAL "")

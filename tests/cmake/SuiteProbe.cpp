@@ -2,6 +2,8 @@
 // (SuiteRegistrationTest.cmake): one outcome or mix of outcomes per suite.
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(Passes, Passes) {}
 
 TEST(Skips, Passes) {}
@@ -28,3 +30,40 @@ TEST(Long, Fails)
 {
     ADD_FAILURE() << "meant to fail";
 }
+
+// Cases that run two to a test (Batched:2): a test passes as its cases do,
+// and fails where one of them failed.
+TEST(Batched, First) {}
+TEST(Batched, Second) {}
+TEST(Batched, Fails)
+{
+    ADD_FAILURE() << "meant to fail beside a case that passed before";
+}
+
+// Cases named by a parameter, two to a test (Langs/Worded:2): a test's name
+// gives their shared part once.
+class Worded : public ::testing::TestWithParam<const char*> {};
+TEST_P(Worded, Shows) {}
+INSTANTIATE_TEST_SUITE_P(Langs, Worded, ::testing::Values("English", "German", "French"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Cases that each check that no case ran before them in their process, two
+// to a test (FirstInProcess:2): without the window manager they share one,
+// and the second fails; under it each has a process of its own.
+int g_casesRun = 0;
+TEST(FirstInProcess, First)
+{
+    EXPECT_EQ(g_casesRun++, 0) << "another case ran before in this process";
+}
+TEST(FirstInProcess, Second)
+{
+    EXPECT_EQ(g_casesRun++, 0) << "another case ran before in this process";
+}
+
+// One test for two types (Typed/0, Typed/1): one CTest test, Typed/0+1.
+template <class T>
+class Typed : public ::testing::Test {
+};
+using TwoTypes = ::testing::Types<int, char>;
+TYPED_TEST_SUITE(Typed, TwoTypes);
+TYPED_TEST(Typed, Holds) {}

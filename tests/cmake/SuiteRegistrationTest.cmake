@@ -4,10 +4,14 @@ cmake_minimum_required(VERSION 3.25)
 #   EachOutcomeShowsInCTest: the registered tests, run by CTEST, show a
 #     suite or case that passed as passed, one that skipped a case and
 #     failed none as skipped (also under the window manager), and one that
-#     failed as failed, also beside a skip.
+#     failed as failed, also beside a skip; cases that share a test show as
+#     one, named by them, failed where one of them failed, and run in one
+#     process, under the window manager each in its own; the suites of a
+#     typed test show as one.
 #   UnknownSuiteFailsTheListing: a suite list naming no suite of the
-#     program, or a window manager's regex matching none, fails the listing
-#     with the name and writes no tests.
+#     program, a long suite's count of cases to a test that is no number
+#     above zero, or a window manager's regex matching none, fails the
+#     listing with the name and writes no tests.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 set(problems "")
@@ -33,7 +37,7 @@ function(list_suites serial long wm_suites)
 endfunction()
 
 if(CASE STREQUAL "EachOutcomeShowsInCTest")
-  list_suites("Passes" "Long" "^Skips$")
+  list_suites("Passes" "Long,Batched:2,Langs/Worded:2,FirstInProcess:2" "^(Skips|FirstInProcess)$")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the listing of the probe failed (${result}):\n${output}")
   endif()
@@ -54,6 +58,10 @@ if(CASE STREQUAL "EachOutcomeShowsInCTest")
   set(expected
     "Passes=Passed" "Skips=Skipped" "SkipsAndFails=Failed"
     "Long.Passes=Passed" "Long.Skips=Skipped" "Long.Fails=Failed"
+    "Batched.First+Second=Passed" "Batched.Fails=Failed"
+    "Langs/Worded.Shows/English+German=Passed" "Langs/Worded.Shows/French=Passed"
+    "FirstInProcess.First+Second=Failed" "UnderWindowManager/FirstInProcess.First+Second=Passed"
+    "Typed/0+1=Passed"
     "UnderWindowManager/Skips=Skipped")
   set(names "")
   foreach(pair IN LISTS expected)
@@ -87,6 +95,8 @@ elseif(CASE STREQUAL "UnknownSuiteFailsTheListing")
   set(cases
     "Passes,Pases|Long|^Skips$|RUN_SERIAL names Pases, which is no suite"
     "Passes|Long,Lnog|^Skips$|LONG names Lnog, which is no suite"
+    "Passes|Long:0|^Skips$|LONG gives Long 0 cases to a test, which is no number above zero"
+    "Passes|Long:two|^Skips$|LONG gives Long two cases to a test, which is no number above zero"
     "Passes|Long|^Skip$|WINDOW_MANAGER UnderWindowManager takes ^Skip$, which matches no suite")
   foreach(case IN LISTS cases)
     string(REPLACE "|" ";" case "${case}")

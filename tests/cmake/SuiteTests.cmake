@@ -3,11 +3,12 @@
 # start of the toolkit, which costs more than most of its tests; its tests do
 # not depend on each other's order or leavings, so the whole program in one
 # process passes as well.
-#   vesk_suite_tests(target [RUN_SERIAL suite...] [LONG suite...]
+#   vesk_suite_tests(target [RUN_SERIAL suite...] [LONG suite[:n]...]
 #                    [WINDOW_MANAGER name suite-regex]
 #                    [WINDOW_MANAGER_ONLY suite...])
-# LONG suites run as one test per GoogleTest test and start first, so that
-# the longest do not end the run alone.
+# LONG suites run as one test per GoogleTest test, or per n of them after
+# each other in one process, and start first, so that the longest do not end
+# the run alone.
 # Suites that suite-regex matches run once more under a small window manager
 # (tests/with-window-manager.sh), each as the test name/<suite>. Those in
 # WINDOW_MANAGER_ONLY need one (a maximised window) and run only there.

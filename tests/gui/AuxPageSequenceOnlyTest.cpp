@@ -104,7 +104,7 @@ TEST_F(SequencePageTest, HeldArrowRepeatsAtThePagesPeriod)
         press.SetEventObject(up);
         press.SetPosition(wxPoint(3, 3));
         up->GetEventHandler()->ProcessEvent(press);
-        ASSERT_TRUE(WaitFor([&] { return steps.size() >= 7; }, 4000));
+        ASSERT_TRUE(WaitFor([&] { return steps.size() >= 7; }));
         wxMouseEvent release(wxEVT_LEFT_UP);
         release.SetEventObject(up);
         up->GetEventHandler()->ProcessEvent(release);

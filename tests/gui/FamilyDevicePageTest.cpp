@@ -93,7 +93,7 @@ TEST_F(FamilyDevicePageTest, FirstTickEndsTheCursorButNotTheStep)
 {
     page->SendCommand(6, 1);
     ASSERT_TRUE(wxIsBusy());
-    EXPECT_TRUE(WaitFor([&] { return !page->IsBusy(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return !page->IsBusy(); }));
     EXPECT_FALSE(wxIsBusy());
     EXPECT_TRUE(page->IsStepPending());
     // The answer after the tick clears the step and ends no second cursor.

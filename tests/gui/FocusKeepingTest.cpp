@@ -146,7 +146,7 @@ private:
 TEST_F(FocusKeepingTest, LanguageAndStudioSwitchesLeaveTheFocusInTheirBoxAndSendNothing)
 {
     ASSERT_TRUE(StartRunning(kUnits, 1, true, 1, static_cast<int>(kUnits.size())));
-    ASSERT_TRUE(guitest::WaitFor([&] { return EveryPageIsBack(1); }, 90000)) << "the units never said all";
+    ASSERT_TRUE(guitest::WaitFor([&] { return EveryPageIsBack(1); }, kPatienceMs)) << "the units never said all";
     Settle();
     PointAtWindow();
     // At start the unit tabs have the focus: an arrow key there changes the
@@ -165,7 +165,7 @@ TEST_F(FocusKeepingTest, LanguageAndStudioSwitchesLeaveTheFocusInTheirBoxAndSend
         SCOPED_TRACE("language " + std::to_string(language + 1));
         Press(WXK_DOWN);
         ASSERT_TRUE(guitest::WaitFor([&] { return languages->GetSelection() == language; }));
-        ASSERT_TRUE(guitest::WaitFor([&] { return EveryPageIsBack(language + 1); }, 90000))
+        ASSERT_TRUE(guitest::WaitFor([&] { return EveryPageIsBack(language + 1); }, kPatienceMs))
             << "the pages never came back";
         Settle();
         EXPECT_TRUE(FocusIn(languages)) << "the focus is on "
@@ -181,12 +181,12 @@ TEST_F(FocusKeepingTest, LanguageAndStudioSwitchesLeaveTheFocusInTheirBoxAndSend
     ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetValue() == 2 && Notebook()->GetPageCount() == 0; }));
     EXPECT_TRUE(FocusIn(studio));
     Press(WXK_DOWN);
-    ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetValue() == 1 && EveryPageIsBack(5); }, 90000));
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetValue() == 1 && EveryPageIsBack(5); }, kPatienceMs));
     Settle();
     EXPECT_TRUE(FocusIn(studio));
 
     // Whatever the units report after their selections is shown, not sent.
-    ASSERT_TRUE(guitest::WaitFor([&] { return EveryUnitHasSaidAll(); }, 90000)) << "the units never said all";
+    ASSERT_TRUE(guitest::WaitFor([&] { return EveryUnitHasSaidAll(); }, kPatienceMs)) << "the units never said all";
 
     EXPECT_EQ(CommandsOfItsOwn(), std::vector<std::string>());
 }
@@ -235,7 +235,7 @@ TEST_P(ToolbarTabTest, TabAndShiftTabStepThroughEveryToolbarControlInTheOrderOfT
 {
     const bool full = GetParam();
     ASSERT_TRUE(StartRunning({"5:1:16:65"}, 1, full, 5, 5));
-    ASSERT_TRUE(guitest::WaitFor([&] { return HasSaidAll(5); }, 90000)) << "the unit never said all";
+    ASSERT_TRUE(guitest::WaitFor([&] { return HasSaidAll(5); }, kPatienceMs)) << "the unit never said all";
     Settle();
     PointAtWindow();
     ASSERT_TRUE(FocusIn(Notebook()));

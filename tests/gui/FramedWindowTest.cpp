@@ -47,7 +47,7 @@ TEST_P(FramedWindowTest, WindowStaysOnTheWorkAreaOnceTheWindowManagerFramedIt)
         ASSERT_TRUE(guitest::WaitFor([&] { return Decorations() != wxSize(0, 0); }))
             << "the window manager never framed the window";
     }
-    ASSERT_TRUE(guitest::WaitForSettledLayout(Window())) << "the window's layout never settled";
+    ASSERT_TRUE(guitest::WaitForSettledLayout(Window()));
     const wxRect work = wxDisplay(0u).GetClientArea();
     const wxRect rect = Window()->GetRect();
     EXPECT_TRUE(work.Contains(rect)) << "window at " << rect.x << "," << rect.y << " " << rect.width << "x"

@@ -29,14 +29,18 @@ wxString HomeDir();
 void Yield();
 // Keeps handling events for about ms milliseconds: lets timers run.
 void Pump(int ms);
-// Handles events until done() holds or timeoutMs have passed; returns done().
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 2000);
+// How long a wait for a state goes on before it calls the state lost: only a
+// hang reaches it, also in a sanitized build on a machine loaded with many
+// times its processors of other work.
+constexpr int kHangMs = 60000;
+// Handles events until done() holds or timeoutMs have passed; holds done().
+::testing::AssertionResult WaitFor(const std::function<bool()>& done, int timeoutMs = kHangMs);
 // Handles events until the layout of window's top-level window has settled:
 // a frame of the toolkit (which lays out and paints what was queued) has
 // passed without any of its windows moving, resizing, showing or hiding, and
-// nothing is left to handle. Returns whether it settled before timeoutMs,
-// which only a layout that never ends reaches.
-bool WaitForSettledLayout(wxWindow* window, int timeoutMs = 10000);
+// nothing is left to handle. Fails once timeoutMs have passed, which only a
+// layout that never ends reaches, naming what still changed.
+::testing::AssertionResult WaitForSettledLayout(wxWindow* window, int timeoutMs = kHangMs);
 
 // Loads "VeskStudio.xrc" from the working directory (the repository root)
 // with all resource handlers, as the program does; once per process.

@@ -8,14 +8,15 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <wx/evtloop.h>
@@ -212,16 +213,19 @@ void Pump(int ms)
     } while (watch.Time() < ms);
 }
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs)
+::testing::AssertionResult WaitFor(const std::function<bool()>& done, int timeoutMs)
 {
     wxStopWatch watch;
     while (!done()) {
-        if (watch.Time() >= timeoutMs)
-            return done();
+        if (watch.Time() >= timeoutMs) {
+            if (done())
+                break;
+            return ::testing::AssertionFailure() << "the state waited for did not come within " << timeoutMs << " ms";
+        }
         Yield();
         wxMilliSleep(2);
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 namespace {
@@ -229,11 +233,21 @@ namespace {
 // Where every window under top is in its parent and whether it shows, and
 // where top is on the screen (asking the X server for each window's place on
 // the screen would take a round trip each).
-using Geometry = std::vector<std::tuple<const wxWindow*, wxRect, bool>>;
+struct Place {
+    const wxWindow* window;  // null for top's place on the screen
+    wxRect rect;
+    bool shown;
+
+    bool operator==(const Place& other) const
+    {
+        return window == other.window && rect == other.rect && shown == other.shown;
+    }
+};
+using Geometry = std::vector<Place>;
 
 void AddGeometry(const wxWindow* window, Geometry& geometry)
 {
-    geometry.emplace_back(window, window->GetRect(), window->IsShown());
+    geometry.push_back({window, window->GetRect(), window->IsShown()});
     for (const wxWindow* child : window->GetChildren())
         AddGeometry(child, geometry);
 }
@@ -245,6 +259,52 @@ Geometry GeometryOf(const wxWindow* top)
     return geometry;
 }
 
+std::string RectText(const wxRect& rect)
+{
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+           std::to_string(rect.height);
+}
+
+std::string WindowText(const wxWindow* window)
+{
+    return std::string(wxString(window->GetClassInfo()->GetClassName()).utf8_string()) + " \"" +
+           window->GetName().utf8_string() + "\" \"" + window->GetLabel().Left(40).utf8_string() + "\"";
+}
+
+// What changed from one frame to the next: the first few windows that moved,
+// resized, showed, hid, came or went. Every window of after still lives; one
+// that only before holds may be gone and is only counted.
+std::string Changes(const wxWindow* top, const Geometry& before, const Geometry& after)
+{
+    std::map<const wxWindow*, const Place*> old;
+    for (const Place& place : before)
+        old[place.window] = &place;
+    std::vector<std::string> changes;
+    size_t kept = 0;
+    for (const Place& place : after) {
+        const auto found = old.find(place.window);
+        const std::string who = place.window ? WindowText(place.window) : WindowText(top) + " on the screen";
+        if (found == old.end()) {
+            changes.push_back(who + " came at " + RectText(place.rect));
+            continue;
+        }
+        ++kept;
+        const Place& was = *found->second;
+        if (was.rect != place.rect)
+            changes.push_back(who + " moved or resized from " + RectText(was.rect) + " to " + RectText(place.rect));
+        if (was.shown != place.shown)
+            changes.push_back(who + (place.shown ? " showed" : " hid"));
+    }
+    if (kept < before.size())
+        changes.push_back(std::to_string(before.size() - kept) + " window(s) went");
+    std::string text;
+    for (size_t i = 0; i < changes.size() && i < 3; ++i)
+        text += (i ? "; " : "") + changes[i];
+    if (changes.size() > 3)
+        text += "; and " + std::to_string(changes.size() - 3) + " more";
+    return text;
+}
+
 void OnAfterPaint(GdkFrameClock*, gpointer painted)
 {
     *static_cast<bool*>(painted) = true;
@@ -252,26 +312,27 @@ void OnAfterPaint(GdkFrameClock*, gpointer painted)
 
 // Handles events until the next frame of top has been laid out and painted;
 // a window that is not on the screen has no frames, and only its events are
-// handled.
-void WaitForFrame(wxWindow* top, int timeoutMs)
+// handled. False where the frame did not come within timeoutMs.
+bool WaitForFrame(wxWindow* top, int timeoutMs)
 {
     GtkWidget* widget = top->GetHandle();
     GdkFrameClock* clock = widget && gtk_widget_get_realized(widget) ? gtk_widget_get_frame_clock(widget) : nullptr;
     if (!clock || !top->IsShownOnScreen()) {
         Yield();
-        return;
+        return true;
     }
     bool painted = false;
     const gulong handler = g_signal_connect(clock, "after-paint", G_CALLBACK(OnAfterPaint), &painted);
     gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
-    WaitFor([&] { return painted; }, timeoutMs);
+    const bool came = WaitFor([&] { return painted; }, timeoutMs);
     g_signal_handler_disconnect(clock, handler);
     Yield();
+    return came;
 }
 
 }  // namespace
 
-bool WaitForSettledLayout(wxWindow* window, int timeoutMs)
+::testing::AssertionResult WaitForSettledLayout(wxWindow* window, int timeoutMs)
 {
     wxWindow* top = wxGetTopLevelParent(window);
     if (!top)
@@ -279,14 +340,21 @@ bool WaitForSettledLayout(wxWindow* window, int timeoutMs)
     wxStopWatch watch;
     Yield();
     Geometry before = GeometryOf(top);
+    std::string last = "nothing was seen";
     while (watch.Time() < timeoutMs) {
-        WaitForFrame(top, static_cast<int>(timeoutMs - watch.Time()));
+        if (!WaitForFrame(top, static_cast<int>(std::max(0L, timeoutMs - watch.Time())))) {
+            last = "no frame of the toolkit came";
+            break;
+        }
         Geometry after = GeometryOf(top);
-        if (after == before && !wxTheApp->HasPendingEvents())
-            return true;
+        const bool pending = wxTheApp->HasPendingEvents();
+        if (after == before && !pending)
+            return ::testing::AssertionSuccess();
+        last = after == before ? "events still waited to be handled" : Changes(top, before, after);
         before = std::move(after);
     }
-    return false;
+    return ::testing::AssertionFailure() << "the layout of " << WindowText(top) << " never settled within " << timeoutMs
+                                         << " ms: at the last frame " << last;
 }
 
 bool LoadResourceFile()

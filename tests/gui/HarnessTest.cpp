@@ -8,6 +8,7 @@
 #include <glib-object.h>
 
 #include <cstdlib>
+#include <string>
 
 #include <wx/dir.h>
 #include <wx/fileconf.h>
@@ -93,8 +94,15 @@ TEST(Harness, TimersAndPostedCallsRunWhileWaiting)
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
     timer.Start(20);
-    EXPECT_TRUE(WaitFor([&ticks] { return ticks >= 3; }, 2000));
+    EXPECT_TRUE(WaitFor([&ticks] { return ticks >= 3; }));
     timer.Stop();
+}
+
+TEST(Harness, AWaitWhoseStateNeverComesEndsAtItsLimitAndSaysSo)
+{
+    const ::testing::AssertionResult came = WaitFor([] { return false; }, 50);
+    EXPECT_FALSE(came);
+    EXPECT_NE(std::string(came.message()).find("did not come within 50 ms"), std::string::npos) << came.message();
 }
 
 class ProbeApp : public wxApp {
@@ -142,6 +150,28 @@ TEST(Harness, WaitingForASettledLayoutSeesTheNewSizeArrive)
     frame->Bind(wxEVT_IDLE, move);
     EXPECT_FALSE(WaitForSettledLayout(panel, 1000));
     frame->Unbind(wxEVT_IDLE, move);
+    frame->Destroy();
+    Yield();
+}
+
+// A wait for a layout that never settles names the window that still moved
+// at the last frame.
+TEST(Harness, AWaitForALayoutThatNeverSettlesNamesWhatStillMoved)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "restless", wxPoint(0, 0), wxSize(300, 200));
+    auto* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(100, 50), 0, "restless panel");
+    frame->Show();
+    ASSERT_TRUE(WaitForSettledLayout(panel));
+    int step = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { panel->SetSize(100 + ++step % 50, 50); });
+    timer.Start(5);
+    const ::testing::AssertionResult settled = WaitForSettledLayout(panel, 1000);
+    timer.Stop();
+    EXPECT_FALSE(settled);
+    const std::string message = settled.message();
+    EXPECT_NE(message.find("never settled within 1000 ms"), std::string::npos) << message;
+    EXPECT_NE(message.find("wxPanel \"restless panel\" \"\" moved or resized from 0,0 "), std::string::npos) << message;
     frame->Destroy();
     Yield();
 }

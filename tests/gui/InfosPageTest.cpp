@@ -354,7 +354,7 @@ TEST_F(InfosPageTest, ARealFocusChangeCommits)
         ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == delivery; }));
         Type(page, kDelivery, "7.04");
         service->SetFocus();
-        WaitFor([&] { return !host->commands.empty(); }, 1000);
+        WaitFor([&] { return !host->commands.empty(); });
     }
     EXPECT_EQ(host->commands, (Commands{{21, 0x0407}}));
     EXPECT_EQ(TextOf(page, kDelivery), "7.2004");

@@ -115,7 +115,7 @@ protected:
     void StartWith(const std::string& unit, int address, int language = 1, bool full = true)
     {
         ASSERT_TRUE(StartRunning({unit}, language, full, address, address));
-        ASSERT_TRUE(guitest::WaitFor([&] { return HasSaidAll(address); }, 90000)) << "the unit never said all";
+        ASSERT_TRUE(guitest::WaitFor([&] { return HasSaidAll(address); }, kPatienceMs)) << "the unit never said all";
         Settle();
         PointAtWindow();
     }

@@ -135,9 +135,10 @@ protected:
     {
         const size_t mark = LogMark();
         act();
-        EXPECT_TRUE(guitest::WaitFor([&] { return SentSince(mark, address).size() >= atLeast; }, 10000))
+        EXPECT_TRUE(guitest::WaitFor([&] { return SentSince(mark, address).size() >= atLeast; }, kPatienceMs))
             << "nothing was sent";
-        EXPECT_TRUE(guitest::WaitFor([&] { return SaidAllSince(mark, address); }, 30000)) << "the unit never said all";
+        EXPECT_TRUE(guitest::WaitFor([&] { return SaidAllSince(mark, address); }, kPatienceMs))
+            << "the unit never said all";
         return SentSince(mark, address);
     }
 
@@ -155,7 +156,7 @@ protected:
                 return std::any_of(sent.begin(), sent.end(),
                                    [](const Sent& frame) { return frame.command == kCommandPoll; });
             },
-            10000))
+            kPatienceMs))
             << "the unit is polled no more";
         return SentSince(mark, address).empty();
     }
@@ -228,7 +229,7 @@ TEST_F(HeldKeyTest, HeldKeyOnALightSpinSendsWhatAHeldMouseButtonSends)
                     holder.repeat();
                     return bar->GetValue() == start + 10;
                 },
-                10000))
+                kPatienceMs))
                 << "the light stands at " << bar->GetValue();
             holder.up();
             EXPECT_TRUE(guitest::WaitFor([&] { return !spin->IsRepeating(); }));

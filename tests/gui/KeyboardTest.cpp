@@ -85,7 +85,7 @@ TEST_F(KeyboardTest, SpinButtonWithTheFocusStepsItsLightWithTheArrowKeys)
     step(WXK_UP, start + 1);
     step(WXK_DOWN, start);
     step(WXK_DOWN, start - 1);
-    EXPECT_TRUE(guitest::WaitFor([&] { return HasSaidAll(5); }, 90000));
+    EXPECT_TRUE(guitest::WaitFor([&] { return HasSaidAll(5); }, kPatienceMs));
     EXPECT_EQ(page->LightBars().Main()->GetValue(), start - 1);
     // Other keys leave the light alone.
     Press(WXK_SPACE);
@@ -129,7 +129,7 @@ TEST_F(KeyboardTest, OkOfTheSuggestedSettingsLeavesTheFocusOnItsPageWhenItHides)
     // A step of the main light makes the unit suggest settings.
     FocusOn(spin);
     Press(WXK_UP);
-    ASSERT_TRUE(guitest::WaitFor([&] { return ok->IsShownOnScreen(); }, 30000)) << "the unit suggested nothing";
+    ASSERT_TRUE(guitest::WaitFor([&] { return ok->IsShownOnScreen(); })) << "the unit suggested nothing";
     Settle();
     for (int i = 0; i < 60 && wxWindow::FindFocus() != ok; ++i)
         Press(WXK_TAB);

@@ -126,7 +126,7 @@ TEST_F(MemoryPageTest, AMouseClickOnAMemorySends)
         sim.MouseMove(rect.x + 8, rect.y + rect.height / 2);
         Yield();
         sim.MouseClick();
-        WaitFor([&] { return host->commands.size() >= 2; }, 1000);
+        WaitFor([&] { return host->commands.size() >= 2; });
     }
     EXPECT_EQ(host->commands, (Commands{{11, 0}, {2, 103}}));
     EXPECT_EQ(page->GetSelectedMemory(), 2);

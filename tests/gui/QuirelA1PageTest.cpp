@@ -504,7 +504,7 @@ TEST_F(QuirelA1PageTest, BusyCursorOfAStepEndsAtTheFirstTick)
 {
     page->SendCommand(6, 0);
     ASSERT_TRUE(wxIsBusy());
-    EXPECT_TRUE(WaitFor([&] { return !page->IsBusy(); }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return !page->IsBusy(); }));
     EXPECT_FALSE(wxIsBusy());
     // The step stays pending until the unit answers.
     EXPECT_TRUE(page->IsStepPending());

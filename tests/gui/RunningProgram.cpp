@@ -18,8 +18,6 @@ namespace programtest {
 
 namespace {
 
-// Real seconds: a unit on the line answers at its own pace.
-const int kPatienceMs = 90000;
 // Status polls answered with nothing more to tell, in a row: the demo
 // model answers one now and then between the records it has still to send.
 const int kQuietAnswers = 3;
@@ -101,7 +99,7 @@ bool RunningProgramTest::HasSaidAll(int address)
 
 void RunningProgramTest::Settle()
 {
-    EXPECT_TRUE(guitest::WaitForSettledLayout(Window())) << "the window's layout never settled";
+    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
 }
 
 void RunningProgramTest::ForEveryPage(const std::function<void(wxWindow* page)>& check)

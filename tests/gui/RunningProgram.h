@@ -16,6 +16,11 @@ class wxWindow;
 
 namespace programtest {
 
+// Real time that units on the line may take to answer what the program asks
+// of them: they answer at their own pace, and the program, sanitized, on a
+// loaded machine, reads them late; only a hang takes this long.
+constexpr int kPatienceMs = 4 * guitest::kHangMs;
+
 class RunningProgramTest : public ProgramTest {
 protected:
     void SetUp() override;

@@ -117,7 +117,7 @@ protected:
     {
         page->clock.Start();
         Mouse(arrow, wxEVT_LEFT_DOWN);
-        const bool came = guitest::WaitFor([&] { return page->StepTimes().size() >= steps; }, 5000);
+        const bool came = guitest::WaitFor([&] { return page->StepTimes().size() >= steps; });
         Mouse(arrow, wxEVT_LEFT_UP);
         return came;
     }
@@ -274,7 +274,7 @@ TEST_F(SpinButtonTest, DisablingAHeldArrowEndsTheHold)
 {
     Mouse(Up(), wxEVT_LEFT_DOWN);
     page->spin->Disable();
-    ASSERT_TRUE(guitest::WaitFor([&] { return page->Count('R') == 1; }, 1500));
+    ASSERT_TRUE(guitest::WaitFor([&] { return page->Count('R') == 1; }));
     EXPECT_FALSE(page->spin->IsRepeating());
     EXPECT_EQ(page->Kinds(), "UR");
 }
@@ -290,7 +290,7 @@ TEST_F(SpinButtonTest, HeldArrowThatLosesTheMouseReleasesOnceAndStops)
         // What the toolkit does when another window breaks the arrow's grab.
         arrow->GTKReleaseMouseAndNotify();
         EXPECT_FALSE(arrow->HasCapture());
-        ASSERT_TRUE(guitest::WaitFor([&] { return !page->spin->IsRepeating(); }, 1500));
+        ASSERT_TRUE(guitest::WaitFor([&] { return !page->spin->IsRepeating(); }));
         EXPECT_EQ(page->Kinds(), arrow == Up() ? "UR" : "DR");
     }
     // The second press of a double click steps nothing and repeats nothing:

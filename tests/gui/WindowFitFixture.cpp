@@ -10,6 +10,7 @@
 #include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
+#include "ScreenPlaces.h"
 #include "app/UnitFamilies.h"
 
 namespace programtest {
@@ -64,16 +65,12 @@ bool IsSeen(wxWindow* window)
 
 wxRect ScreenRect(wxWindow* window)
 {
-    // A static box's own screen position is that of the area inside its
-    // frame.
-    if (wxDynamicCast(window, wxStaticBox))
-        return wxRect(window->GetParent()->ClientToScreen(window->GetPosition()), window->GetSize());
-    return wxRect(window->GetScreenPosition(), window->GetSize());
+    return ScreenPlaces().Rect(window);
 }
 
 wxRect ClientOnScreen(wxWindow* window)
 {
-    return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+    return ScreenPlaces().Client(window);
 }
 
 std::string Describe(wxWindow* window)
@@ -127,11 +124,11 @@ bool IsBelow(wxWindow* window, wxWindow* ancestor)
 }
 
 // The client area with the toolbar above it.
-wxRect WindowArea(wxFrame* frame)
+wxRect WindowArea(wxFrame* frame, ScreenPlaces& places)
 {
-    wxRect area = ClientOnScreen(frame);
+    wxRect area = places.Client(frame);
     if (wxToolBar* bar = frame->GetToolBar())
-        area.Union(ScreenRect(bar));
+        area.Union(places.Rect(bar));
     return area;
 }
 
@@ -159,19 +156,18 @@ std::string Text(const wxRect& rect)
 }
 
 // Whole, and apart from its siblings.
-void ExpectWholeAndApart(const std::vector<wxWindow*>& seen)
+void ExpectWholeAndApart(const std::vector<wxWindow*>& seen, ScreenPlaces& places)
 {
     for (wxWindow* window : seen) {
         if (HasText(window) && !OnSettingPage(window)) {
-            const wxRect rect = ScreenRect(window);
+            const wxRect rect = places.Rect(window);
             EXPECT_GE(rect.width, window->GetBestSize().x) << Describe(window) << " cut";
             EXPECT_GE(rect.height, window->GetBestSize().y) << Describe(window) << " cut";
         }
     }
-    // Each place asked of the toolkit once: it asks the display.
     std::vector<wxRect> rects;
     for (wxWindow* window : seen)
-        rects.push_back(ScreenRect(window));
+        rects.push_back(places.Rect(window));
     for (size_t i = 0; i < seen.size(); ++i) {
         for (size_t j = i + 1; j < seen.size(); ++j) {
             if (seen[i]->GetParent() == seen[j]->GetParent()) {
@@ -260,17 +256,18 @@ void ExpectEverythingFits(wxFrame* frame)
 {
     const std::vector<wxWindow*> seen = CollectSeen(frame);
     ASSERT_FALSE(seen.empty());
-    const wxRect area = WindowArea(frame);
+    ScreenPlaces places;
+    const wxRect area = WindowArea(frame, places);
     for (wxWindow* window : seen) {
-        const wxRect rect = ScreenRect(window);
+        const wxRect rect = places.Rect(window);
         EXPECT_TRUE(area.Contains(rect)) << Describe(window) << " outside the client area " << area.width << "x"
                                          << area.height;
         if (window->GetParent() != frame) {
-            EXPECT_TRUE(ClientOnScreen(window->GetParent()).Contains(rect))
+            EXPECT_TRUE(places.Client(window->GetParent()).Contains(rect))
                 << Describe(window) << " outside its parent " << Describe(window->GetParent());
         }
     }
-    ExpectWholeAndApart(seen);
+    ExpectWholeAndApart(seen, places);
     // Where the window has the room, the page area has nothing to scroll.
     if (wxScrolledWindow* pages = PageAreaOf(frame)) {
         const wxSize shown = pages->GetClientSize();
@@ -300,18 +297,19 @@ void ExpectEverythingReachable(wxFrame* frame)
 {
     const std::vector<wxWindow*> seen = CollectSeen(frame);
     ASSERT_FALSE(seen.empty());
-    const wxRect area = WindowArea(frame);
+    ScreenPlaces places;
+    const wxRect area = WindowArea(frame, places);
     wxScrolledWindow* pages = PageAreaOf(frame);
     if (pages) {
-        EXPECT_TRUE(area.Contains(ScreenRect(pages))) << Describe(pages) << " outside the client area";
+        EXPECT_TRUE(area.Contains(places.Rect(pages))) << Describe(pages) << " outside the client area";
     }
     const wxRect scrollable(wxPoint(0, 0), pages ? pages->GetVirtualSize() : wxSize());
     for (wxWindow* window : seen) {
-        const wxRect rect = ScreenRect(window);
+        const wxRect rect = places.Rect(window);
         if (pages && IsBelow(window, pages)) {
             // Where the window lies in the whole of what the area scrolls.
-            const wxRect placed(pages->CalcUnscrolledPosition(pages->ScreenToClient(rect.GetPosition())),
-                                rect.GetSize());
+            const wxPoint inView = rect.GetPosition() - places.ClientOrigin(pages);
+            const wxRect placed(pages->CalcUnscrolledPosition(inView), rect.GetSize());
             EXPECT_TRUE(scrollable.Contains(placed)) << Describe(window) << " beyond the scrolled page area of "
                                                      << scrollable.width << "x" << scrollable.height;
         } else {
@@ -319,7 +317,7 @@ void ExpectEverythingReachable(wxFrame* frame)
                 << Describe(window) << " outside the client area " << area.width << "x" << area.height;
         }
     }
-    ExpectWholeAndApart(seen);
+    ExpectWholeAndApart(seen, places);
     if (!pages)
         return;
     // The scroll bars reach all of it: scrolled to the far end, the view's
@@ -362,7 +360,7 @@ void WindowFitFixture::LetRecordsArrive()
 
 void WindowFitFixture::Settle()
 {
-    EXPECT_TRUE(guitest::WaitForSettledLayout(Window())) << "the window's layout never settled";
+    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
 }
 
 void WindowFitFixture::ForEveryPageAndTab(const std::string& when, const std::function<void(wxWindow* page)>& check)
@@ -376,17 +374,28 @@ void WindowFitFixture::ForEveryPageAndTab(const std::string& when, const std::fu
             SCOPED_TRACE(when + ", page " + Notebook()->GetPageText(i).utf8_string());
             check(page);
         }
+        // Whether the last wait saw the page as it is: a tab that shows
+        // already changes nothing to wait for.
+        bool settled = true;
         for (wxNotebook* book : books) {
             for (size_t tab = 0; tab < book->GetPageCount(); ++tab) {
                 SCOPED_TRACE(when + ", page " + Notebook()->GetPageText(i).utf8_string() + ", " +
                              book->GetName().utf8_string() + " tab " + std::to_string(tab));
-                book->ChangeSelection(tab);
-                Settle();
+                if (book->GetSelection() != static_cast<int>(tab)) {
+                    book->ChangeSelection(tab);
+                    settled = false;
+                }
+                if (!settled)
+                    Settle();
+                settled = true;
                 check(page);
                 if (::testing::Test::HasFailure())
                     return;
             }
-            book->ChangeSelection(0);
+            if (book->GetSelection() != 0) {
+                book->ChangeSelection(0);
+                settled = false;
+            }
         }
         if (::testing::Test::HasFailure())
             return;

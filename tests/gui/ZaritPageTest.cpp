@@ -448,7 +448,7 @@ TEST_F(ZaritPageTest, StepWhileBusyStartsTheSecondsWaitAfresh)
     step("IDC_AU_COLOR");
     const Clock::time_point second = Clock::now();
     ASSERT_LT(second - first, std::chrono::milliseconds(1000));
-    ASSERT_TRUE(WaitFor([&] { return !page->IsBusy(); }, 4000));
+    ASSERT_TRUE(WaitFor([&] { return !page->IsBusy(); }));
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - second);
     // A timer never ticks early: the cursor lasts a whole second after the
     // second step, not merely the rest of the first one's.

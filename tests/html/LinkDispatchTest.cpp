@@ -224,15 +224,13 @@ protected:
     {
         const std::string out = folder.Path("bin/" + program + ".out").utf8_string();
         std::string text;
-        guitest::WaitFor(
-            [&] {
-                std::ifstream file(out);
-                std::stringstream read;
-                read << file.rdbuf();
-                text = read.str();
-                return !text.empty() && text.back() == '\n';
-            },
-            5000);
+        guitest::WaitFor([&] {
+            std::ifstream file(out);
+            std::stringstream read;
+            read << file.rdbuf();
+            text = read.str();
+            return !text.empty() && text.back() == '\n';
+        });
         return text;
     }
 
@@ -270,7 +268,7 @@ TEST_F(DesktopProgramsTest, AMissingProgramIsNotReported)
     launcher.Launch("", "http://h/");
     launcher.Launch("print", "/tmp/x.txt");
     // Until the children that could not run their programs have ended.
-    EXPECT_TRUE(guitest::WaitFor([] { return ChildrenOfThisProcess().empty(); }, 5000));
+    EXPECT_TRUE(guitest::WaitFor([] { return ChildrenOfThisProcess().empty(); }));
     fflush(stderr);
     dup2(saved, STDERR_FILENO);
     close(saved);
