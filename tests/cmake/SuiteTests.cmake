@@ -43,8 +43,11 @@ function(vesk_suite_tests target)
       -D "PROGRAM=$<TARGET_FILE:${target}>"
       -D "LAUNCHER=${PROJECT_SOURCE_DIR}/tests/own-display.sh"
       -D "WORKING_DIRECTORY=${PROJECT_SOURCE_DIR}"
-      # GTK and fontconfig keep memory until exit; leaks of the toolkit are not ours.
-      -D "ENVIRONMENT=ASAN_OPTIONS=detect_leaks=0"
+      # GTK and fontconfig keep memory until exit; leaks of the toolkit are not
+      # ours. The toolkit allocates and frees much: a smaller quarantine and
+      # shorter allocation stacks keep each of the processes running side by
+      # side small, and the kernel's work on fresh pages with it.
+      -D "ENVIRONMENT=ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=32:malloc_context_size=10"
       -D "SERIAL=${serial}"
       -D "LONG=${long}"
       -D "WM_LAUNCHER=${PROJECT_SOURCE_DIR}/tests/with-window-manager.sh"

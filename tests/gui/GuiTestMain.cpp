@@ -213,17 +213,50 @@ void Pump(int ms)
     } while (watch.Time() < ms);
 }
 
+namespace {
+
+gboolean Woken(gpointer woken)
+{
+    *static_cast<bool*>(woken) = true;
+    return G_SOURCE_REMOVE;
+}
+
+// Sleeps in the main loop until it has something to handle (a native event,
+// a timer that is due) or ms have passed: a state that waits for the program
+// or a unit costs no processor while nothing happens.
+void Doze(int ms)
+{
+    bool woken = false;
+    const guint alarm = g_timeout_add(static_cast<guint>(std::max(ms, 1)), Woken, &woken);
+    wxStopWatch watch;
+    g_main_context_iteration(nullptr, TRUE);
+    if (!woken)
+        g_source_remove(alarm);
+    // Idle work of the toolkit ends the sleep at once; a short one keeps a
+    // wait on it from spinning.
+    if (watch.Time() == 0)
+        wxMilliSleep(2);
+}
+
+}  // namespace
+
 ::testing::AssertionResult WaitFor(const std::function<bool()>& done, int timeoutMs)
 {
+    // Often enough to see a state soon after it comes, which no event may
+    // announce (another process wrote a file, the pointer moved).
+    constexpr int kLookMs = 10;
     wxStopWatch watch;
     while (!done()) {
-        if (watch.Time() >= timeoutMs) {
+        const long left = timeoutMs - watch.Time();
+        if (left <= 0) {
             if (done())
                 break;
             return ::testing::AssertionFailure() << "the state waited for did not come within " << timeoutMs << " ms";
         }
         Yield();
-        wxMilliSleep(2);
+        if (done())
+            break;
+        Doze(static_cast<int>(std::min<long>(kLookMs, left)));
     }
     return ::testing::AssertionSuccess();
 }
@@ -343,7 +376,10 @@ bool WaitForFrame(wxWindow* top, int timeoutMs)
     std::string last = "nothing was seen";
     while (watch.Time() < timeoutMs) {
         if (!WaitForFrame(top, static_cast<int>(std::max(0L, timeoutMs - watch.Time())))) {
-            last = "no frame of the toolkit came";
+            // The limit can end the wait for a frame after others came:
+            // what the last of them changed says more than its absence.
+            if (last == "nothing was seen")
+                last = "no frame of the toolkit came";
             break;
         }
         Geometry after = GeometryOf(top);
