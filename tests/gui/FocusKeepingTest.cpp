@@ -102,7 +102,7 @@ protected:
     void Press(int key, int modifiers = wxMOD_NONE)
     {
         guitest::KeyReleases releases;
-        wxUIActionSimulator().Char(key, modifiers);
+        guitest::TypeKey(key, modifiers);
         ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(key); })) << "key " << key << " never arrived";
     }
 
@@ -226,7 +226,7 @@ protected:
     void Step(bool forward)
     {
         GtkWidget* before = FocusWidget();
-        wxUIActionSimulator().Char(WXK_TAB, forward ? wxMOD_NONE : wxMOD_SHIFT);
+        guitest::TypeKey(WXK_TAB, forward ? wxMOD_NONE : wxMOD_SHIFT);
         ASSERT_TRUE(guitest::WaitFor([&] { return FocusWidget() != before; })) << "Tab did not move the focus";
     }
 };
@@ -260,7 +260,7 @@ TEST_P(ToolbarTabTest, TabAndShiftTabStepThroughEveryToolbarControlInTheOrderOfT
     while (!FocusOnStop("IDC_ZOOM") && !HasFatalFailure())
         Step(false);
     for (bool view : {!full, full}) {
-        wxUIActionSimulator().Char(WXK_SPACE);
+        guitest::TypeKey(WXK_SPACE);
         ASSERT_TRUE(guitest::WaitFor([&] { return Window()->IsFullView() == view; })) << "the view did not switch";
         Settle();
         EXPECT_TRUE(FocusOnStop("IDC_ZOOM"));

@@ -18,6 +18,12 @@
 
 namespace guitest {
 
+// Presses key with modifiers on the display's keyboard and lets them all go,
+// through the toolkit's own connection to the display: the events are on
+// their way when it returns, without a connection of their own to open and
+// close for each key.
+void TypeKey(int key, int modifiers = wxMOD_NONE);
+
 // The harness's own application object.
 wxApp* HarnessApp();
 

@@ -7,6 +7,9 @@
 
 #include <glib.h>
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -188,6 +191,53 @@ wxApp* HarnessApp()
 wxString HomeDir()
 {
     return g_home;
+}
+
+namespace {
+
+// The X key symbol of a key code of the toolkit: printable characters are
+// their own Latin-1 symbols.
+KeySym KeySymOf(int key)
+{
+    static const std::map<int, KeySym> kSymbols = {
+        {WXK_TAB, XK_Tab},       {WXK_RETURN, XK_Return},    {WXK_ESCAPE, XK_Escape}, {WXK_BACK, XK_BackSpace},
+        {WXK_DELETE, XK_Delete}, {WXK_INSERT, XK_Insert},    {WXK_LEFT, XK_Left},     {WXK_RIGHT, XK_Right},
+        {WXK_UP, XK_Up},         {WXK_DOWN, XK_Down},        {WXK_HOME, XK_Home},     {WXK_END, XK_End},
+        {WXK_PAGEUP, XK_Prior},  {WXK_PAGEDOWN, XK_Next},    {WXK_F1, XK_F1},         {WXK_SHIFT, XK_Shift_L},
+        {WXK_ALT, XK_Alt_L},     {WXK_CONTROL, XK_Control_L}};
+    const auto found = kSymbols.find(key);
+    if (found != kSymbols.end())
+        return found->second;
+    return key >= 0x20 && key < 0x7f ? static_cast<KeySym>(key) : NoSymbol;
+}
+
+}  // namespace
+
+void TypeKey(int key, int modifiers)
+{
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    struct Modifier {
+        int flag;
+        KeySym sym;
+    };
+    static const Modifier kModifiers[] = {
+        {wxMOD_SHIFT, XK_Shift_L}, {wxMOD_ALT, XK_Alt_L}, {wxMOD_CONTROL, XK_Control_L}};
+    std::vector<KeyCode> held;
+    for (const Modifier& modifier : kModifiers) {
+        if (modifiers & modifier.flag)
+            held.push_back(XKeysymToKeycode(display, modifier.sym));
+    }
+    const KeyCode code = XKeysymToKeycode(display, KeySymOf(key));
+    EXPECT_NE(code, 0) << "no key on the keyboard for " << key;
+    for (KeyCode modifier : held)
+        XTestFakeKeyEvent(display, modifier, True, CurrentTime);
+    if (code) {
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+    }
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
+        XTestFakeKeyEvent(display, *modifier, False, CurrentTime);
+    XFlush(display);
 }
 
 void Yield()

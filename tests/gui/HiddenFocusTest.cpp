@@ -48,7 +48,7 @@ TEST_F(HiddenFocusTest, OkOfTheSuggestedSettingsHandsTheFocusOnWhenItHides)
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == ok; }));
 
     KeyReleases releases;
-    wxUIActionSimulator().Char(WXK_SPACE);
+    guitest::TypeKey(WXK_SPACE);
     ASSERT_TRUE(WaitFor([&] { return releases.Saw(WXK_SPACE) && !ok->IsShown(); })) << "the ok did not take the key";
     ASSERT_TRUE(WaitForSettledLayout(page));
 

@@ -84,7 +84,7 @@ protected:
     void Press(int key, int modifiers = wxMOD_NONE)
     {
         guitest::KeyReleases releases;
-        wxUIActionSimulator().Char(key, modifiers);
+        guitest::TypeKey(key, modifiers);
         ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(key); })) << "key " << key << " never arrived";
     }
 

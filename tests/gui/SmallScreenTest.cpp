@@ -185,7 +185,7 @@ TEST_P(SmallScreenTest, EachControlThatTabFocusesComesWholeIntoView)
             wxWindow* before = wxWindow::FindFocus();
             {
                 guitest::KeyReleases releases;
-                wxUIActionSimulator().Char(WXK_TAB);
+                guitest::TypeKey(WXK_TAB);
                 ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(WXK_TAB); })) << "Tab never arrived";
             }
             ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }))

@@ -46,7 +46,7 @@ protected:
     void Press(int key, int modifiers = wxMOD_NONE)
     {
         guitest::KeyReleases releases;
-        wxUIActionSimulator().Char(key, modifiers);
+        guitest::TypeKey(key, modifiers);
         ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(key); }));
         guitest::Yield();
     }
