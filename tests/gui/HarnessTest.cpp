@@ -162,12 +162,13 @@ TEST(Harness, AWaitForALayoutThatNeverSettlesNamesWhatStillMoved)
     auto* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(100, 50), 0, "restless panel");
     frame->Show();
     ASSERT_TRUE(WaitForSettledLayout(panel));
+    // Resized whenever the program is idle, so between any two frames
+    // however slowly the machine brings them.
     int step = 0;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { panel->SetSize(100 + ++step % 50, 50); });
-    timer.Start(5);
+    const auto restless = [&](wxIdleEvent&) { panel->SetSize(100 + ++step % 50, 50); };
+    frame->Bind(wxEVT_IDLE, restless);
     const ::testing::AssertionResult settled = WaitForSettledLayout(panel, 1000);
-    timer.Stop();
+    frame->Unbind(wxEVT_IDLE, restless);
     EXPECT_FALSE(settled);
     const std::string message = settled.message();
     EXPECT_NE(message.find("never settled within 1000 ms"), std::string::npos) << message;
