@@ -3,9 +3,12 @@
 # start of the toolkit, which costs more than most of its tests; its tests do
 # not depend on each other's order or leavings, so the whole program in one
 # process passes as well.
-#   vesk_suite_tests(target [RUN_SERIAL suite...] [LONG suite[:n]...]
-#                    [WINDOW_MANAGER name suite-regex]
+#   vesk_suite_tests(target [NO_DISPLAY] [RUN_SERIAL suite...]
+#                    [LONG suite[:n]...] [WINDOW_MANAGER name suite-regex]
 #                    [WINDOW_MANAGER_ONLY suite...])
+# NO_DISPLAY runs a program that needs no display, with the sanitizer's
+# defaults: its suites' cases run in one process each, which starts in a
+# fraction of the time of one process per case.
 # LONG suites run as one test per GoogleTest test, or per n of them after
 # each other in one process, and start first, so that the longest do not end
 # the run alone.
@@ -16,7 +19,7 @@
 # that names no suite of the program fails the build after the program's
 # link (tests/cmake/ListSuites.cmake).
 function(vesk_suite_tests target)
-  cmake_parse_arguments(arg "" "" "RUN_SERIAL;LONG;WINDOW_MANAGER;WINDOW_MANAGER_ONLY" ${ARGN})
+  cmake_parse_arguments(arg "NO_DISPLAY" "" "RUN_SERIAL;LONG;WINDOW_MANAGER;WINDOW_MANAGER_ONLY" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of RUN_SERIAL, LONG, WINDOW_MANAGER, WINDOW_MANAGER_ONLY")
   endif()
@@ -37,17 +40,23 @@ function(vesk_suite_tests target)
     list(GET arg_WINDOW_MANAGER 0 wm_name)
     list(GET arg_WINDOW_MANAGER 1 wm_suites)
   endif()
+  # GTK and fontconfig keep memory until exit; leaks of the toolkit are not
+  # ours. The toolkit allocates and frees much: a smaller quarantine and
+  # shorter allocation stacks keep each of the processes running side by
+  # side small, and the kernel's work on fresh pages with it.
+  set(launcher "${PROJECT_SOURCE_DIR}/tests/own-display.sh")
+  set(environment "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=32:malloc_context_size=10")
+  if(arg_NO_DISPLAY)
+    set(launcher "")
+    set(environment "")
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     BYPRODUCTS "${ctest_file}"
     COMMAND "${CMAKE_COMMAND}"
       -D "PROGRAM=$<TARGET_FILE:${target}>"
-      -D "LAUNCHER=${PROJECT_SOURCE_DIR}/tests/own-display.sh"
+      -D "LAUNCHER=${launcher}"
       -D "WORKING_DIRECTORY=${PROJECT_SOURCE_DIR}"
-      # GTK and fontconfig keep memory until exit; leaks of the toolkit are not
-      # ours. The toolkit allocates and frees much: a smaller quarantine and
-      # shorter allocation stacks keep each of the processes running side by
-      # side small, and the kernel's work on fresh pages with it.
-      -D "ENVIRONMENT=ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=32:malloc_context_size=10"
+      -D "ENVIRONMENT=${environment}"
       -D "SERIAL=${serial}"
       -D "LONG=${long}"
       -D "WM_LAUNCHER=${PROJECT_SOURCE_DIR}/tests/with-window-manager.sh"
