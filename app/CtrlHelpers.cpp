@@ -6,6 +6,7 @@
 
 #include <wx/anybutton.h>
 #include <wx/checkbox.h>
+#include <wx/clntdata.h>
 #include <wx/dcmemory.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
@@ -18,6 +19,14 @@
 #include "app/Panel.h"
 
 namespace {
+
+// What a static box's label needs, kept with the box for as long as the box
+// shows that label.
+struct MeasuredLabel : wxClientData {
+    MeasuredLabel(const wxString& shown, const wxSize& needed) : label(shown), size(needed) {}
+    wxString label;
+    wxSize size;
+};
 
 wxWindow* Below(wxWindow* win, int id)
 {
@@ -232,9 +241,16 @@ void MeasureBoxesByLabel(wxWindow* root)
     if (!root)
         return;
     if (auto* box = wxDynamicCast(root, wxStaticBox)) {
-        // The label with the frame's corners beside it.
-        const wxSize label = box->GetTextExtent(wxStaticBox::GetLabelText(box->GetLabel()));
-        box->CacheBestSize(wxSize(label.x + 2 * box->GetCharWidth(), label.y));
+        // Measured once per label: each measure asks the toolkit for the
+        // box's font anew, and every layout of a page measures its boxes.
+        auto* measured = dynamic_cast<MeasuredLabel*>(box->GetClientObject());
+        if (!measured || measured->label != box->GetLabel()) {
+            // The label with the frame's corners beside it.
+            const wxSize label = box->GetTextExtent(wxStaticBox::GetLabelText(box->GetLabel()));
+            measured = new MeasuredLabel(box->GetLabel(), wxSize(label.x + 2 * box->GetCharWidth(), label.y));
+            box->SetClientObject(measured);
+        }
+        box->CacheBestSize(measured->size);
     }
     for (wxWindow* child : root->GetChildren()) {
         if (!child->IsTopLevel())

@@ -9,7 +9,10 @@ cmake_minimum_required(VERSION 3.25)
 # part the cases share written once, as in SUITE.TEST/English+German), under
 # the window manager each in a process of its own on the shared display
 # (each-case.sh); they start first, so that no long suite holds one process
-# past its limit on a loaded machine. A suite whose name holds "Screen" and a size (as in
+# past its limit on a loaded machine. Those in SHARED run as a CTest test
+# for each parameter, SUITE.*/PARAM, whose cases check one start of the
+# program one after the other in one process, also under the window manager;
+# they start first too. A suite whose name holds "Screen" and a size (as in
 # "Screen800x600Full/FitTest") runs on a screen of that size. Suites that
 # the regular expression WM_SUITES matches run once more under the window
 # manager of WM_LAUNCHER, as the test WM_NAME/<name> of each; those in
@@ -51,6 +54,7 @@ if(NOT malformed STREQUAL "")
   message(FATAL_ERROR "${PROGRAM}:${malformed}")
 endif()
 string(REPLACE "," ";" wm_only "${WM_ONLY}")
+string(REPLACE "," ";" shared "${SHARED}")
 set(script "")
 # One test: its name, its suite, the filter of the tests it runs and the
 # launchers before the program.
@@ -70,7 +74,7 @@ function(add_suite_test name suite filter launchers)
   if(suite IN_LIST serial)
     string(APPEND script " RUN_SERIAL TRUE")
   endif()
-  if(suite IN_LIST long)
+  if(suite IN_LIST long OR suite IN_LIST shared)
     string(APPEND script " COST 1000")
   endif()
   string(APPEND script ")\n")
@@ -137,6 +141,23 @@ function(add_batches suite cases)
   endforeach()
   set(script "${script}" PARENT_SCOPE)
 endfunction()
+# The cases of a shared suite, TEST/PARAM, as a test for each parameter, in
+# the order the parameters first come.
+function(add_shared suite cases)
+  set(params "")
+  foreach(case IN LISTS cases)
+    if(case MATCHES "/([^/]+)$")
+      list(APPEND params "${CMAKE_MATCH_1}")
+    else()
+      message(FATAL_ERROR "${PROGRAM}: SHARED names ${suite}, whose case ${case} has no parameter")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES params)
+  foreach(param IN LISTS params)
+    add_test_with_wm("${suite}.*/${param}" "${suite}" "${suite}.*/${param}")
+  endforeach()
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
 # The suites of one typed test (BASE/0, BASE/1, ... for each type), listed
 # one after the other, as one test: BASE/0+1.
 function(add_typed base types)
@@ -163,6 +184,8 @@ foreach(line IN LISTS lines ITEMS "")
     set(next "${CMAKE_MATCH_1}")
     if(suite IN_LIST long AND NOT cases STREQUAL "")
       add_batches("${suite}" "${cases}")
+    elseif(suite IN_LIST shared AND NOT cases STREQUAL "")
+      add_shared("${suite}" "${cases}")
     endif()
     set(cases "")
     # A suite of a typed test that runs no other way than by itself.
@@ -170,7 +193,7 @@ foreach(line IN LISTS lines ITEMS "")
     if(line MATCHES "# TypeParam = " AND next MATCHES "^(.+)/([^/]+)$")
       set(base "${CMAKE_MATCH_1}")
       set(type "${CMAKE_MATCH_2}")
-      if(next IN_LIST long OR next IN_LIST serial OR next IN_LIST wm_only
+      if(next IN_LIST long OR next IN_LIST shared OR next IN_LIST serial OR next IN_LIST wm_only
          OR (NOT WM_SUITES STREQUAL "" AND next MATCHES "${WM_SUITES}"))
         set(base "")
       endif()
@@ -187,10 +210,10 @@ foreach(line IN LISTS lines ITEMS "")
     list(APPEND suites "${suite}")
     if(NOT base STREQUAL "")
       list(APPEND types "${type}")
-    elseif(NOT suite IN_LIST long)
+    elseif(NOT suite IN_LIST long AND NOT suite IN_LIST shared)
       add_test_with_wm("${suite}" "${suite}" "${suite}.*")
     endif()
-  elseif(line MATCHES "^  ([A-Za-z0-9_/]+)( |$)" AND suite IN_LIST long)
+  elseif(line MATCHES "^  ([A-Za-z0-9_/]+)( |$)" AND (suite IN_LIST long OR suite IN_LIST shared))
     list(APPEND cases "${CMAKE_MATCH_1}")
   endif()
 endforeach()
@@ -199,8 +222,8 @@ if(script STREQUAL "")
 endif()
 # Named by the keywords of vesk_suite_tests, where they are written.
 set(unknown "")
-set(keywords RUN_SERIAL LONG WINDOW_MANAGER_ONLY)
-set(named serial long wm_only)
+set(keywords RUN_SERIAL LONG SHARED WINDOW_MANAGER_ONLY)
+set(named serial long shared wm_only)
 foreach(keyword list IN ZIP_LISTS keywords named)
   foreach(name IN LISTS ${list})
     if(NOT name IN_LIST suites)

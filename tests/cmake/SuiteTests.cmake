@@ -4,7 +4,8 @@
 # not depend on each other's order or leavings, so the whole program in one
 # process passes as well.
 #   vesk_suite_tests(target [NO_DISPLAY] [RUN_SERIAL suite...]
-#                    [LONG suite[:n]...] [WINDOW_MANAGER name suite-regex]
+#                    [LONG suite[:n]...] [SHARED suite...]
+#                    [WINDOW_MANAGER name suite-regex]
 #                    [WINDOW_MANAGER_ONLY suite...])
 # NO_DISPLAY runs a program that needs no display, with the sanitizer's
 # defaults: its suites' cases run in one process each, which starts in a
@@ -12,6 +13,9 @@
 # LONG suites run as one test per GoogleTest test, or per n of them after
 # each other in one process, and start first, so that the longest do not end
 # the run alone.
+# SHARED suites run as one test per parameter, its cases after each other in
+# one process (also under the window manager): they check one start of the
+# program, and start first as the long suites do.
 # Suites that suite-regex matches run once more under a small window manager
 # (tests/with-window-manager.sh), each as the test name/<suite>. Those in
 # WINDOW_MANAGER_ONLY need one (a maximised window) and run only there.
@@ -19,9 +23,9 @@
 # that names no suite of the program fails the build after the program's
 # link (tests/cmake/ListSuites.cmake).
 function(vesk_suite_tests target)
-  cmake_parse_arguments(arg "NO_DISPLAY" "" "RUN_SERIAL;LONG;WINDOW_MANAGER;WINDOW_MANAGER_ONLY" ${ARGN})
+  cmake_parse_arguments(arg "NO_DISPLAY" "" "RUN_SERIAL;LONG;SHARED;WINDOW_MANAGER;WINDOW_MANAGER_ONLY" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of RUN_SERIAL, LONG, WINDOW_MANAGER, WINDOW_MANAGER_ONLY")
+    message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of RUN_SERIAL, LONG, SHARED, WINDOW_MANAGER, WINDOW_MANAGER_ONLY")
   endif()
   if(arg_WINDOW_MANAGER_ONLY AND NOT arg_WINDOW_MANAGER)
     message(FATAL_ERROR "vesk_suite_tests(${target}): WINDOW_MANAGER_ONLY without WINDOW_MANAGER")
@@ -33,6 +37,7 @@ function(vesk_suite_tests target)
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   list(JOIN arg_RUN_SERIAL "," serial)
   list(JOIN arg_LONG "," long)
+  list(JOIN arg_SHARED "," shared)
   list(JOIN arg_WINDOW_MANAGER_ONLY "," wm_only)
   set(wm_name "")
   set(wm_suites "")
@@ -59,6 +64,7 @@ function(vesk_suite_tests target)
       -D "ENVIRONMENT=${environment}"
       -D "SERIAL=${serial}"
       -D "LONG=${long}"
+      -D "SHARED=${shared}"
       -D "WM_LAUNCHER=${PROJECT_SOURCE_DIR}/tests/with-window-manager.sh"
       -D "WM_NAME=${wm_name}"
       -D "WM_SUITES=${wm_suites}"

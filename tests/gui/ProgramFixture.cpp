@@ -40,21 +40,57 @@ wxString ConfigPath()
 
 }  // namespace
 
+namespace {
+
+CStrahlkonStudioDlg* MainWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* frame = dynamic_cast<CStrahlkonStudioDlg*>(window); frame && !frame->IsBeingDeleted())
+            return frame;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<ProgramTest::Run>& ProgramTest::KeptRun()
+{
+    static std::unique_ptr<Run> kept;
+    return kept;
+}
+
 void ProgramTest::SetUp()
 {
-    ASSERT_TRUE(bus.IsOpen());
+    ASSERT_TRUE(m_ownBus->IsOpen());
+    const std::string key = SharedRunKey();
+    if (KeptRun() && (key.empty() || KeptRun()->key != key))
+        EndKeptRun();
+    if (KeptRun()) {
+        m_resumed = std::move(KeptRun());
+        app = std::move(m_resumed->app);
+        now = m_resumed->now;
+        families = m_resumed->families;
+        return;
+    }
     setenv("VESKCOMM_PORTS", bus.DevicePath().c_str(), 1);
+    ResetEnvironment();
+    TestClockSet(now);
+}
+
+void ProgramTest::ResetEnvironment()
+{
     // The program starts with the adapters of a fresh process: every start
     // of the library in the tests before lists its adapters once more, and
     // the stored port number has only 8 bits.
     g_PortNames.clear();
-    TestClockSet(now);
     StandInUnit::Journal().clear();
     RemoveConfig();
 }
 
 void ProgramTest::TearDown()
 {
+    if (m_kept)
+        return;
     if (app) {
         if (CStrahlkonStudioDlg* window = Window())
             window->Destroy();
@@ -63,6 +99,41 @@ void ProgramTest::TearDown()
     TestClockRelease();
     unsetenv("VESKCOMM_PORTS");
     RemoveConfig();
+}
+
+void ProgramTest::KeepRunning()
+{
+    if (!m_resumed) {
+        m_resumed = std::make_unique<Run>();
+        m_resumed->bus = std::move(m_ownBus);
+    }
+    m_resumed->key = SharedRunKey();
+    m_resumed->app = std::move(app);
+    m_resumed->now = now;
+    m_resumed->families = families;
+    KeptRun() = std::move(m_resumed);
+    m_kept = true;
+}
+
+void ProgramTest::EndKeptRun()
+{
+    const std::unique_ptr<Run> run = std::move(KeptRun());
+    if (!run)
+        return;
+    if (CStrahlkonStudioDlg* window = MainWindow())
+        window->Destroy();
+    guitest::Yield();
+    EXPECT_EQ(MainWindow(), nullptr);
+    (*run->app)->OnExit();
+    run->app.reset();
+    TestClockRelease();
+    unsetenv("VESKCOMM_PORTS");
+    RemoveConfig();
+}
+
+SimBus& ProgramTest::Bus()
+{
+    return m_resumed ? *m_resumed->bus : *m_ownBus;
 }
 
 void ProgramTest::WriteConfig(const std::string& text)
@@ -100,11 +171,7 @@ bool ProgramTest::Start()
 
 CStrahlkonStudioDlg* ProgramTest::Window() const
 {
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* frame = dynamic_cast<CStrahlkonStudioDlg*>(window); frame && !frame->IsBeingDeleted())
-            return frame;
-    }
-    return nullptr;
+    return MainWindow();
 }
 
 void ProgramTest::Exit()
@@ -135,7 +202,7 @@ void ProgramTest::Tick()
     wxTimer timer(Window(), 1);
     wxTimerEvent event(timer);
     Window()->ProcessWindowEvent(event);
-    bus.Pump();
+    Bus().Pump();
 }
 
 bool ProgramTest::RunUntil(const std::function<bool()>& done, int maxTicks)

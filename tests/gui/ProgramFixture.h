@@ -58,6 +58,21 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Tests that check the same program, started alike, may share one start:
+    // a test that names a key here takes over the program that the test
+    // before kept under that key (Resumed), as that test left it. A program
+    // kept under another key is exited first.
+    virtual std::string SharedRunKey() const { return {}; }
+    bool Resumed() const { return m_resumed != nullptr; }
+    // Leaves the program running, with its bus and the clock, to the next
+    // test of this process, instead of exiting it at the end of this test.
+    void KeepRunning();
+    // Exits a program still kept: at the end of the suites that keep one.
+    static void EndKeptRun();
+    // The bus the program runs on: the test's own, or the one of the
+    // program it took over.
+    SimBus& Bus();
+
     // The configuration file's text, or none.
     static void WriteConfig(const std::string& text);
     static void RemoveConfig();
@@ -111,13 +126,32 @@ protected:
     void ClickButton(const char* name);
     void SelectPage(int index);
 
-    SimBus bus;
+    // A running program that a test leaves to the next: its bus, the
+    // application object, the clock and the families it was started with.
+    struct Run {
+        std::string key;
+        std::unique_ptr<SimBus> bus;
+        std::unique_ptr<guitest::ScopedApp<TestStudioApp>> app;
+        uint32_t now = 0;
+        UnitFamilies families;
+    };
+
+private:
+    std::unique_ptr<SimBus> m_ownBus = std::make_unique<SimBus>();
+
+protected:
+    SimBus& bus = *m_ownBus;
     std::unique_ptr<guitest::ScopedApp<TestStudioApp>> app;
     uint32_t now = 1000;
     UnitFamilies families = StandInFamilies();
 
 private:
     void FinishExit();
+    static void ResetEnvironment();
+    static std::unique_ptr<Run>& KeptRun();
+
+    std::unique_ptr<Run> m_resumed;
+    bool m_kept = false;
 };
 
 }  // namespace programtest

@@ -6,11 +6,14 @@
 // Tab brings the focus to comes whole into view, a light bar beside its spin
 // button included. Each instantiation names the size of the screen it needs;
 // on any other screen its tests are skipped (the CTest tests give each the
-// screen it names).
+// screen it names). The tests of one language and view check one start of
+// the program, one after the other; the last of them switches the language
+// and exits.
 #include "WindowFitFixture.h"
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <wx/combobox.h>
@@ -39,6 +42,27 @@ protected:
         }
     }
 
+    static void TearDownTestSuite() { EndKeptRun(); }
+
+    // The tests of one case check one program: the first starts it and lets
+    // the records arrive, and each but the last leaves it running to the
+    // next (KeepRunning).
+    std::string SharedRunKey() const override
+    {
+        std::ostringstream key;
+        PrintTo(GetParam(), &key);
+        return key.str();
+    }
+
+    void StartOrResume()
+    {
+        if (Resumed())
+            return;
+        StartWith(GetParam());
+        if (!HasFailure())
+            LetRecordsArrive();
+    }
+
     void ExpectEveryControlReachable(const std::string& when)
     {
         ForEveryPageAndTab(when, [this](wxWindow*) { ExpectEverythingReachable(Window()); });
@@ -52,16 +76,15 @@ protected:
 
 TEST_P(SmallScreenTest, EveryControlCanBeScrolledIntoView)
 {
-    StartWith(GetParam());
+    StartOrResume();
     ASSERT_FALSE(HasFailure());
-    LetRecordsArrive();
     ExpectEveryControlReachable("after the records");
     ClickTool("IDC_ZOOM");
     Settle();
     ClickTool("IDC_ZOOM");
     Settle();
     ExpectEveryControlReachable("after a zoom out and back");
-    Exit();
+    KeepRunning();
 }
 
 // Each page that is larger than its area shows scroll bars that the user
@@ -71,9 +94,8 @@ TEST_P(SmallScreenTest, EveryControlCanBeScrolledIntoView)
 // not cut off the other way by the bar alone.
 TEST_P(SmallScreenTest, PageAreaShowsScrollBarsWhereThePageIsLarger)
 {
-    StartWith(GetParam());
+    StartOrResume();
     ASSERT_FALSE(HasFailure());
-    LetRecordsArrive();
     const wxRect work = wxDisplay(0u).GetClientArea();
     for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
         SCOPED_TRACE(Notebook()->GetPageText(i).utf8_string());
@@ -95,7 +117,7 @@ TEST_P(SmallScreenTest, PageAreaShowsScrollBarsWhereThePageIsLarger)
                                              << " while the window of " << window.y << " could grow";
         }
     }
-    Exit();
+    KeepRunning();
 }
 
 // A light bar and the spin button that sets it, which the user reads as one
@@ -152,9 +174,8 @@ std::optional<wxPoint> UnitTabCentre(wxNotebook* book, int tab)
 // comes whole into the page area's view, with the bar beside a spin button.
 TEST_P(SmallScreenTest, EachControlThatTabFocusesComesWholeIntoView)
 {
-    StartWith(GetParam());
+    StartOrResume();
     ASSERT_FALSE(HasFailure());
-    LetRecordsArrive();
     Window()->Raise();
     for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
         SCOPED_TRACE(Notebook()->GetPageText(i).utf8_string());
@@ -202,16 +223,15 @@ TEST_P(SmallScreenTest, EachControlThatTabFocusesComesWholeIntoView)
         }
         EXPECT_GT(stops, 0) << "Tab never brought the focus onto the page";
     }
-    Exit();
+    KeepRunning();
 }
 
 // The window with its decorations stays on the work area after a switch of
 // language and after it was maximised and restored.
 TEST_P(SmallScreenTest, WindowStaysOnTheWorkAreaThroughALanguageSwitchAndAMaximise)
 {
-    StartWith(GetParam());
+    StartOrResume();
     ASSERT_FALSE(HasFailure());
-    LetRecordsArrive();
     const wxRect work = wxDisplay(0u).GetClientArea();
     const auto expectOnWorkArea = [&](const char* when) {
         EXPECT_TRUE(work.Contains(Window()->GetRect()))
@@ -238,9 +258,8 @@ using PowerButtonInViewTest = SmallScreenTest;
 
 TEST_P(PowerButtonInViewTest, KeyboardFocusOrAScrollBringsThePowerButtonIntoView)
 {
-    StartWith(GetParam());
+    StartOrResume();
     ASSERT_FALSE(HasFailure());
-    LetRecordsArrive();
     Window()->Raise();
     for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
         SCOPED_TRACE(Notebook()->GetPageText(i).utf8_string());
