@@ -226,37 +226,11 @@ TEST_P(SmallScreenTest, EachControlThatTabFocusesComesWholeIntoView)
     KeepRunning();
 }
 
-// The window with its decorations stays on the work area after a switch of
-// language and after it was maximised and restored.
-TEST_P(SmallScreenTest, WindowStaysOnTheWorkAreaThroughALanguageSwitchAndAMaximise)
-{
-    StartOrResume();
-    ASSERT_FALSE(HasFailure());
-    const wxRect work = wxDisplay(0u).GetClientArea();
-    const auto expectOnWorkArea = [&](const char* when) {
-        EXPECT_TRUE(work.Contains(Window()->GetRect()))
-            << when << ": window at " << Window()->GetPosition().x << "," << Window()->GetPosition().y << " "
-            << Window()->GetSize().x << "x" << Window()->GetSize().y;
-    };
-    Choose(LanguageList(), 2);
-    LetRecordsArrive();
-    expectOnWorkArea("after a switch of language");
-    Window()->Maximize(true);
-    Settle();
-    Window()->Maximize(false);
-    ASSERT_TRUE(guitest::WaitFor([&] { return !Window()->IsMaximized(); }));
-    Settle();
-    expectOnWorkArea("after a maximise and restore");
-    Exit();
-}
-
 // The power button comes into view with a scroll to where it is, and as the
 // keyboard's navigation gives it the focus (as Tab does) with the view
 // scrolled back to the top left corner; a control at the page's left comes
 // into view as it takes the focus with the view at the bottom right.
-using PowerButtonInViewTest = SmallScreenTest;
-
-TEST_P(PowerButtonInViewTest, KeyboardFocusOrAScrollBringsThePowerButtonIntoView)
+TEST_P(SmallScreenTest, KeyboardFocusOrAScrollBringsThePowerButtonIntoView)
 {
     StartOrResume();
     ASSERT_FALSE(HasFailure());
@@ -314,18 +288,39 @@ TEST_P(PowerButtonInViewTest, KeyboardFocusOrAScrollBringsThePowerButtonIntoView
         EXPECT_TRUE(ClientOnScreen(pages).Contains(ScreenRect(left)))
             << Describe(left) << " outside the page area's view";
     }
-    Exit();
+    KeepRunning();
 }
 
 // clang-format off
+
+// The window with its decorations stays on the work area after a switch of
+// language and after it was maximised and restored.
+TEST_P(SmallScreenTest, WindowStaysOnTheWorkAreaThroughALanguageSwitchAndAMaximise)
+{
+    StartOrResume();
+    ASSERT_FALSE(HasFailure());
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    const auto expectOnWorkArea = [&](const char* when) {
+        EXPECT_TRUE(work.Contains(Window()->GetRect()))
+            << when << ": window at " << Window()->GetPosition().x << "," << Window()->GetPosition().y << " "
+            << Window()->GetSize().x << "x" << Window()->GetSize().y;
+    };
+    Choose(LanguageList(), 2);
+    LetRecordsArrive();
+    expectOnWorkArea("after a switch of language");
+    Window()->Maximize(true);
+    Settle();
+    Window()->Maximize(false);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Window()->IsMaximized(); }));
+    Settle();
+    expectOnWorkArea("after a maximise and restore");
+    Exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screen1024x768Full, SmallScreenTest, ::testing::ValuesIn(FitCases(kEveryFamily, true, wxSize(1024, 768))), FitCaseName);
 INSTANTIATE_TEST_SUITE_P(Screen1024x768Compact, SmallScreenTest, ::testing::ValuesIn(FitCases(kEveryFamily, false, wxSize(1024, 768))), FitCaseName);
 INSTANTIATE_TEST_SUITE_P(Screen800x600Full, SmallScreenTest, ::testing::ValuesIn(FitCases(kEveryFamily, true, wxSize(800, 600))), FitCaseName);
 INSTANTIATE_TEST_SUITE_P(Screen800x600Compact, SmallScreenTest, ::testing::ValuesIn(FitCases(kEveryFamily, false, wxSize(800, 600))), FitCaseName);
-INSTANTIATE_TEST_SUITE_P(Screen1024x768Full, PowerButtonInViewTest, ::testing::ValuesIn(FitCases(kEveryFamily, true, wxSize(1024, 768))), FitCaseName);
-INSTANTIATE_TEST_SUITE_P(Screen1024x768Compact, PowerButtonInViewTest, ::testing::ValuesIn(FitCases(kEveryFamily, false, wxSize(1024, 768))), FitCaseName);
-INSTANTIATE_TEST_SUITE_P(Screen800x600Full, PowerButtonInViewTest, ::testing::ValuesIn(FitCases(kEveryFamily, true, wxSize(800, 600))), FitCaseName);
-INSTANTIATE_TEST_SUITE_P(Screen800x600Compact, PowerButtonInViewTest, ::testing::ValuesIn(FitCases(kEveryFamily, false, wxSize(800, 600))), FitCaseName);
 // clang-format on
 
 }  // namespace
