@@ -2,9 +2,8 @@ cmake_minimum_required(VERSION 3.25)
 # Run after a test program is built: writes one CTest test per GoogleTest
 # suite of PROGRAM into OUTPUT, each run through LAUNCHER; the suites of a
 # typed test, which differ only by the type (SUITE/0, SUITE/1), run as one
-# test (SUITE/0+1), where no list below names them. Suites named in
-# SERIAL (comma-separated) run alone. Those in LONG run as CTest tests of
-# their own cases: one case each (the test SUITE.TEST) or, for an entry
+# test (SUITE/0+1), where no list below names them. Those in LONG
+# (comma-separated) run as CTest tests of their own cases: one case each (the test SUITE.TEST) or, for an entry
 # SUITE:N, N cases after each other in one process (SUITE.TEST+TEST2, the
 # part the cases share written once, as in SUITE.TEST/English+German), under
 # the window manager each in a process of its own on the shared display
@@ -16,9 +15,10 @@ cmake_minimum_required(VERSION 3.25)
 # "Screen800x600Full/FitTest") runs on a screen of that size. Suites that
 # the regular expression WM_SUITES matches run once more under the window
 # manager of WM_LAUNCHER, as the test WM_NAME/<name> of each; those in
-# WM_ONLY run there only. A name in SERIAL, LONG or WM_ONLY that is no suite
-# of PROGRAM, a LONG entry whose count is no number above zero, or a
-# WM_SUITES that matches none, fails the listing: the suite would run the
+# WM_ONLY run there only. A name in LONG, SHARED or WM_ONLY that is no suite
+# of PROGRAM, a LONG entry whose count is no number above zero, a SHARED
+# suite whose cases have no parameter, or a WM_SUITES that matches none,
+# fails the listing: the suite would run the
 # wrong way unseen. A test whose cases passed but some skipped shows as
 # skipped (report-skips.sh), one that failed as failed.
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
@@ -31,7 +31,6 @@ endif()
 # value parameter) after either.
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
-string(REPLACE "," ";" serial "${SERIAL}")
 # The long suites, and how many of each one's cases run in one process.
 set(long "")
 set(malformed "")
@@ -71,9 +70,6 @@ function(add_suite_test name suite filter launchers)
     "add_test([==[${name}]==] ${command}\"${PROGRAM}\" [==[--gtest_filter=${filter}]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY \"${WORKING_DIRECTORY}\""
     " ENVIRONMENT \"${environment}\" TIMEOUT 600 SKIP_RETURN_CODE 77")
-  if(suite IN_LIST serial)
-    string(APPEND script " RUN_SERIAL TRUE")
-  endif()
   if(suite IN_LIST long OR suite IN_LIST shared)
     string(APPEND script " COST 1000")
   endif()
@@ -149,7 +145,7 @@ function(add_shared suite cases)
     if(case MATCHES "/([^/]+)$")
       list(APPEND params "${CMAKE_MATCH_1}")
     else()
-      message(FATAL_ERROR "${PROGRAM}: SHARED names ${suite}, whose case ${case} has no parameter")
+      message(FATAL_ERROR "${PROGRAM}:\n  SHARED names ${suite}, whose case ${case} has no parameter")
     endif()
   endforeach()
   list(REMOVE_DUPLICATES params)
@@ -193,7 +189,7 @@ foreach(line IN LISTS lines ITEMS "")
     if(line MATCHES "# TypeParam = " AND next MATCHES "^(.+)/([^/]+)$")
       set(base "${CMAKE_MATCH_1}")
       set(type "${CMAKE_MATCH_2}")
-      if(next IN_LIST long OR next IN_LIST shared OR next IN_LIST serial OR next IN_LIST wm_only
+      if(next IN_LIST long OR next IN_LIST shared OR next IN_LIST wm_only
          OR (NOT WM_SUITES STREQUAL "" AND next MATCHES "${WM_SUITES}"))
         set(base "")
       endif()
@@ -222,8 +218,8 @@ if(script STREQUAL "")
 endif()
 # Named by the keywords of vesk_suite_tests, where they are written.
 set(unknown "")
-set(keywords RUN_SERIAL LONG SHARED WINDOW_MANAGER_ONLY)
-set(named serial long shared wm_only)
+set(keywords LONG SHARED WINDOW_MANAGER_ONLY)
+set(named long shared wm_only)
 foreach(keyword list IN ZIP_LISTS keywords named)
   foreach(name IN LISTS ${list})
     if(NOT name IN_LIST suites)

@@ -2,6 +2,7 @@
 // (SuiteRegistrationTest.cmake): one outcome or mix of outcomes per suite.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 TEST(Passes, Passes) {}
@@ -59,6 +60,23 @@ TEST(FirstInProcess, Second)
 {
     EXPECT_EQ(g_casesRun++, 0) << "another case ran before in this process";
 }
+
+// Cases of one parameter in a test of their own (SHARED Langs/Kept), also
+// under the window manager, each in one process: the second finds that the
+// first of its parameter ran before it there, and no other.
+class Kept : public ::testing::TestWithParam<const char*> {};
+std::map<std::string, int> g_keptStarts;
+TEST_P(Kept, Starts)
+{
+    ++g_keptStarts[GetParam()];
+}
+TEST_P(Kept, FindsTheStart)
+{
+    EXPECT_EQ(g_keptStarts.size(), 1u) << "cases of another parameter ran in this process";
+    EXPECT_EQ(g_keptStarts[GetParam()], 1) << "the first case of its parameter ran in another process";
+}
+INSTANTIATE_TEST_SUITE_P(Langs, Kept, ::testing::Values("English", "German"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // One test for two types (Typed/0, Typed/1): one CTest test, Typed/0+1.
 template <class T>

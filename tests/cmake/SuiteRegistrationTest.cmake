@@ -6,10 +6,11 @@ cmake_minimum_required(VERSION 3.25)
 #     failed none as skipped (also under the window manager), and one that
 #     failed as failed, also beside a skip; cases that share a test show as
 #     one, named by them, failed where one of them failed, and run in one
-#     process, under the window manager each in its own; the suites of a
-#     typed test show as one.
+#     process, under the window manager each in its own; the cases of one
+#     parameter of a shared suite run as one test in one process, also
+#     under the window manager; the suites of a typed test show as one.
 #   UnknownSuiteFailsTheListing: a suite list naming no suite of the
-#     program, a long suite's count of cases to a test that is no number
+#     program, a shared suite without parameters, a long suite's count of cases to a test that is no number
 #     above zero, or a window manager's regex matching none, fails the
 #     listing with the name and writes no tests.
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -18,13 +19,13 @@ set(problems "")
 
 # Lists the probe's suites into SCRATCH/probe_suites.cmake; result and
 # output in the caller's variables of those names.
-function(list_suites serial long wm_suites)
+function(list_suites shared long wm_suites)
   execute_process(COMMAND "${CMAKE_COMMAND}"
       -D "PROGRAM=${PROGRAM}"
       -D "LAUNCHER=${ROOT}/tests/own-display.sh"
       -D "WORKING_DIRECTORY=${SCRATCH}"
       -D "ENVIRONMENT=ASAN_OPTIONS=detect_leaks=0"
-      -D "SERIAL=${serial}"
+      -D "SHARED=${shared}"
       -D "LONG=${long}"
       -D "WM_LAUNCHER=${ROOT}/tests/with-window-manager.sh"
       -D "WM_NAME=UnderWindowManager"
@@ -37,7 +38,7 @@ function(list_suites serial long wm_suites)
 endfunction()
 
 if(CASE STREQUAL "EachOutcomeShowsInCTest")
-  list_suites("Passes" "Long,Batched:2,Langs/Worded:2,FirstInProcess:2" "^(Skips|FirstInProcess)$")
+  list_suites("Langs/Kept" "Long,Batched:2,Langs/Worded:2,FirstInProcess:2" "^(Skips|FirstInProcess|Langs/Kept)$")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the listing of the probe failed (${result}):\n${output}")
   endif()
@@ -61,6 +62,8 @@ if(CASE STREQUAL "EachOutcomeShowsInCTest")
     "Batched.First+Second=Passed" "Batched.Fails=Failed"
     "Langs/Worded.Shows/English+German=Passed" "Langs/Worded.Shows/French=Passed"
     "FirstInProcess.First+Second=Failed" "UnderWindowManager/FirstInProcess.First+Second=Passed"
+    "Langs/Kept.*/English=Passed" "Langs/Kept.*/German=Passed"
+    "UnderWindowManager/Langs/Kept.*/English=Passed" "UnderWindowManager/Langs/Kept.*/German=Passed"
     "Typed/0+1=Passed"
     "UnderWindowManager/Skips=Skipped")
   set(names "")
@@ -90,22 +93,23 @@ if(CASE STREQUAL "EachOutcomeShowsInCTest")
     string(APPEND problems "\n  CTest passed a run with failed tests")
   endif()
 elseif(CASE STREQUAL "UnknownSuiteFailsTheListing")
-  # Serial suites, long suites, the window manager's regex, and the words
+  # Shared suites, long suites, the window manager's regex, and the words
   # the failure must say.
   set(cases
-    "Passes,Pases|Long|^Skips$|RUN_SERIAL names Pases, which is no suite"
-    "Passes|Long,Lnog|^Skips$|LONG names Lnog, which is no suite"
-    "Passes|Long:0|^Skips$|LONG gives Long 0 cases to a test, which is no number above zero"
-    "Passes|Long:two|^Skips$|LONG gives Long two cases to a test, which is no number above zero"
-    "Passes|Long|^Skip$|WINDOW_MANAGER UnderWindowManager takes ^Skip$, which matches no suite")
+    "Langs/Kept,Pases|Long|^Skips$|SHARED names Pases, which is no suite"
+    "Passes|Long|^Skips$|SHARED names Passes, whose case Passes has no parameter"
+    "Langs/Kept|Long,Lnog|^Skips$|LONG names Lnog, which is no suite"
+    "Langs/Kept|Long:0|^Skips$|LONG gives Long 0 cases to a test, which is no number above zero"
+    "Langs/Kept|Long:two|^Skips$|LONG gives Long two cases to a test, which is no number above zero"
+    "Langs/Kept|Long|^Skip$|WINDOW_MANAGER UnderWindowManager takes ^Skip$, which matches no suite")
   foreach(case IN LISTS cases)
     string(REPLACE "|" ";" case "${case}")
-    list(GET case 0 serial)
+    list(GET case 0 shared)
     list(GET case 1 long)
     list(GET case 2 wm_suites)
     list(GET case 3 words)
     file(REMOVE "${SCRATCH}/probe_suites.cmake")
-    list_suites("${serial}" "${long}" "${wm_suites}")
+    list_suites("${shared}" "${long}" "${wm_suites}")
     string(FIND "${output}" "${words}" at)
     if(result EQUAL 0 OR at EQUAL -1)
       string(APPEND problems "\n  \"${words}\": the listing ended with ${result} and said:\n${output}")

@@ -3,8 +3,7 @@
 # start of the toolkit, which costs more than most of its tests; its tests do
 # not depend on each other's order or leavings, so the whole program in one
 # process passes as well.
-#   vesk_suite_tests(target [NO_DISPLAY] [RUN_SERIAL suite...]
-#                    [LONG suite[:n]...] [SHARED suite...]
+#   vesk_suite_tests(target [NO_DISPLAY] [LONG suite[:n]...] [SHARED suite...]
 #                    [WINDOW_MANAGER name suite-regex]
 #                    [WINDOW_MANAGER_ONLY suite...])
 # NO_DISPLAY runs a program that needs no display, with the sanitizer's
@@ -23,9 +22,9 @@
 # that names no suite of the program fails the build after the program's
 # link (tests/cmake/ListSuites.cmake).
 function(vesk_suite_tests target)
-  cmake_parse_arguments(arg "NO_DISPLAY" "" "RUN_SERIAL;LONG;SHARED;WINDOW_MANAGER;WINDOW_MANAGER_ONLY" ${ARGN})
+  cmake_parse_arguments(arg "NO_DISPLAY" "" "LONG;SHARED;WINDOW_MANAGER;WINDOW_MANAGER_ONLY" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of RUN_SERIAL, LONG, SHARED, WINDOW_MANAGER, WINDOW_MANAGER_ONLY")
+    message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of LONG, SHARED, WINDOW_MANAGER, WINDOW_MANAGER_ONLY")
   endif()
   if(arg_WINDOW_MANAGER_ONLY AND NOT arg_WINDOW_MANAGER)
     message(FATAL_ERROR "vesk_suite_tests(${target}): WINDOW_MANAGER_ONLY without WINDOW_MANAGER")
@@ -35,7 +34,6 @@ function(vesk_suite_tests target)
     message(FATAL_ERROR "vesk_suite_tests(${target}): WINDOW_MANAGER takes a name and a suite regex, not ${arg_WINDOW_MANAGER}")
   endif()
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
-  list(JOIN arg_RUN_SERIAL "," serial)
   list(JOIN arg_LONG "," long)
   list(JOIN arg_SHARED "," shared)
   list(JOIN arg_WINDOW_MANAGER_ONLY "," wm_only)
@@ -62,7 +60,6 @@ function(vesk_suite_tests target)
       -D "LAUNCHER=${launcher}"
       -D "WORKING_DIRECTORY=${PROJECT_SOURCE_DIR}"
       -D "ENVIRONMENT=${environment}"
-      -D "SERIAL=${serial}"
       -D "LONG=${long}"
       -D "SHARED=${shared}"
       -D "WM_LAUNCHER=${PROJECT_SOURCE_DIR}/tests/with-window-manager.sh"
