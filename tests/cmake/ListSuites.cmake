@@ -3,12 +3,13 @@ cmake_minimum_required(VERSION 3.25)
 # suite of PROGRAM into OUTPUT, each run through LAUNCHER; the suites of a
 # typed test, which differ only by the type (SUITE/0, SUITE/1), run as one
 # test (SUITE/0+1), where no list below names them. Those in LONG
-# (comma-separated) run as CTest tests of their own cases: one case each (the test SUITE.TEST) or, for an entry
-# SUITE:N, N cases after each other in one process (SUITE.TEST+TEST2, the
-# part the cases share written once, as in SUITE.TEST/English+German), under
-# the window manager each in a process of its own on the shared display
-# (each-case.sh); they start first, so that no long suite holds one process
-# past its limit on a loaded machine. Those in SHARED run as a CTest test
+# (comma-separated) run as CTest tests of their own cases: one case each
+# (the test SUITE.TEST) or, for an entry SUITE:N, N cases after each other
+# in one process (SUITE.TEST+TEST2, the part the cases share written once,
+# as in SUITE.TEST/English+German), under the window manager each in a
+# process of its own on the shared display (each-case.sh); they start first,
+# so that no long suite holds one process past its limit on a loaded
+# machine. Those in SHARED run as a CTest test
 # for each parameter, SUITE.*/PARAM, whose cases check one start of the
 # program one after the other in one process, also under the window manager;
 # they start first too. A suite whose name holds "Screen" and a size (as in
@@ -18,9 +19,9 @@ cmake_minimum_required(VERSION 3.25)
 # WM_ONLY run there only. A name in LONG, SHARED or WM_ONLY that is no suite
 # of PROGRAM, a LONG entry whose count is no number above zero, a SHARED
 # suite whose cases have no parameter, or a WM_SUITES that matches none,
-# fails the listing: the suite would run the
-# wrong way unseen. A test whose cases passed but some skipped shows as
-# skipped (report-skips.sh), one that failed as failed.
+# fails the listing: the suite would run the wrong way unseen. A test whose
+# cases passed but some skipped shows as skipped (report-skips.sh), one that
+# failed as failed.
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
   OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
 if(NOT result EQUAL 0)

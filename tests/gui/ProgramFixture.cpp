@@ -38,10 +38,6 @@ wxString ConfigPath()
     return wxFileName(guitest::HomeDir(), ".VeskStudio").GetFullPath();
 }
 
-}  // namespace
-
-namespace {
-
 CStrahlkonStudioDlg* MainWindow()
 {
     for (wxWindow* window : wxTopLevelWindows) {
@@ -89,12 +85,16 @@ void ProgramTest::ResetEnvironment()
 
 void ProgramTest::TearDown()
 {
-    if (m_kept)
-        return;
-    if (app) {
-        if (CStrahlkonStudioDlg* window = Window())
+    if (!m_kept)
+        EndProgram(app);
+}
+
+void ProgramTest::EndProgram(std::unique_ptr<guitest::ScopedApp<TestStudioApp>>& program)
+{
+    if (program) {
+        if (CStrahlkonStudioDlg* window = MainWindow())
             window->Destroy();
-        FinishExit();
+        FinishExit(program);
     }
     TestClockRelease();
     unsetenv("VESKCOMM_PORTS");
@@ -117,18 +117,8 @@ void ProgramTest::KeepRunning()
 
 void ProgramTest::EndKeptRun()
 {
-    const std::unique_ptr<Run> run = std::move(KeptRun());
-    if (!run)
-        return;
-    if (CStrahlkonStudioDlg* window = MainWindow())
-        window->Destroy();
-    guitest::Yield();
-    EXPECT_EQ(MainWindow(), nullptr);
-    (*run->app)->OnExit();
-    run->app.reset();
-    TestClockRelease();
-    unsetenv("VESKCOMM_PORTS");
-    RemoveConfig();
+    if (const std::unique_ptr<Run> run = std::move(KeptRun()))
+        EndProgram(run->app);
 }
 
 SimBus& ProgramTest::Bus()
@@ -177,21 +167,21 @@ CStrahlkonStudioDlg* ProgramTest::Window() const
 void ProgramTest::Exit()
 {
     ClickTool("IDC_EXIT");
-    FinishExit();
+    FinishExit(app);
 }
 
 void ProgramTest::CloseBox()
 {
     Window()->Close();
-    FinishExit();
+    FinishExit(app);
 }
 
-void ProgramTest::FinishExit()
+void ProgramTest::FinishExit(std::unique_ptr<guitest::ScopedApp<TestStudioApp>>& program)
 {
     guitest::Yield();
-    EXPECT_EQ(Window(), nullptr);
-    (*app)->OnExit();
-    app.reset();
+    EXPECT_EQ(MainWindow(), nullptr);
+    (*program)->OnExit();
+    program.reset();
 }
 
 void ProgramTest::Tick()

@@ -146,7 +146,11 @@ protected:
     UnitFamilies families = StandInFamilies();
 
 private:
-    void FinishExit();
+    // The toolkit deletes the window, then OnExit of program.
+    static void FinishExit(std::unique_ptr<guitest::ScopedApp<TestStudioApp>>& program);
+    // Exits program where it runs, and takes back what the test set up for
+    // it: the clock, the bus's name, the configuration file.
+    static void EndProgram(std::unique_ptr<guitest::ScopedApp<TestStudioApp>>& program);
     static void ResetEnvironment();
     static std::unique_ptr<Run>& KeptRun();
 

@@ -114,9 +114,9 @@ std::optional<UnitRecords::Dates> DecodeDates(const RecordView& record, const Da
 std::optional<UnitRecords::Owner> DecodeOwner(const RecordView& record, const OwnerRow& row);
 
 // Records 101 to 104, memories 1 to 4, read to lastByte (any other number
-// is empty too); bytes 5 to 8 of an empty memory hold 0xFF (IsEmptyMemory). The family reads what a memory
-// holds: its outlets' energies, outlet 1 first, and the entries of its
-// table in their order. Its table shows outlet n's energy on the left
+// is empty too); bytes 5 to 8 of an empty memory hold 0xFF (IsEmptyMemory).
+// The family reads what a memory holds: its outlets' energies, outlet 1
+// first, and the entries of its table in their order. Its table shows outlet n's energy on the left
 // column's line energyLines[n - 1], and the entries down the right column's
 // lines 1 to rightLines, then on the left column's line rightLines: a place
 // the entries do not reach is emptied, an entry past the places is not
