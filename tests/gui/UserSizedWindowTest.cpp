@@ -6,12 +6,15 @@
 // window stretched past the work area's bottom edge, over the panel, comes
 // back onto the work area once it has settled. Needs a window manager; it is
 // skipped without one.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/display.h>
+#include <wx/eventfilter.h>
 #include <wx/scrolwin.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
@@ -28,6 +31,28 @@ std::string Text(const wxRect& rect)
     return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
            std::to_string(rect.height);
 }
+
+// Counts the events of the timers of owner while it lives.
+class TimerTicks : public wxEventFilter {
+public:
+    explicit TimerTicks(wxEvtHandler* owner) : m_owner(owner) { wxEvtHandler::AddFilter(this); }
+    TimerTicks(const TimerTicks&) = delete;
+    TimerTicks& operator=(const TimerTicks&) = delete;
+    ~TimerTicks() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_TIMER && static_cast<wxTimerEvent&>(event).GetTimer().GetOwner() == m_owner)
+            ++m_count;
+        return Event_Skip;
+    }
+
+    int Count() const { return m_count; }
+
+private:
+    wxEvtHandler* m_owner;
+    int m_count = 0;
+};
 
 class UserSizedWindowTest : public WindowFitFixture {
 protected:
@@ -58,8 +83,9 @@ protected:
     wxSize Contents() const { return Window()->GetClientSize() + wxSize(0, Window()->GetToolBar()->GetSize().y); }
 
     // The user's drag of the window's bottom edge by by pixels (down where
-    // positive) with the mouse, once the window has taken the size that the
-    // window manager gave it for the drag and settled after it.
+    // positive) with the mouse: the pointer down on the edge, moved, held
+    // there until the window has taken the size that the window manager gave
+    // it for the drag and the layout has settled, and let go.
     void DragBottomEdge(int by)
     {
         const wxRect rect = Window()->GetRect();
@@ -72,15 +98,15 @@ protected:
         const int steps = 4;
         for (int step = 1; step <= steps; ++step)
             mouse.MouseMove(from + wxPoint(0, by * step / steps));
+        EXPECT_TRUE(guitest::WaitFor([&] { return std::count(m_sizes.begin(), m_sizes.end(), dragged) > 0; }))
+            << "the window never took the size " << dragged.x << "x" << dragged.y;
+        Settle();
         mouse.MouseUp();
-        ASSERT_TRUE(guitest::WaitFor([&] {
-            for (const wxSize& size : m_sizes) {
-                if (size == dragged)
-                    return true;
-            }
-            return false;
-        })) << "the window never took the size "
-            << dragged.x << "x" << dragged.y;
+        EXPECT_TRUE(guitest::WaitForWindowManager());
+        // What the program does once the drag is over, it does by its timer
+        // at the latest.
+        TimerTicks ticks(Window());
+        EXPECT_TRUE(guitest::WaitFor([&] { return ticks.Count() >= 2; })) << "the program's timer stands still";
         Settle();
     }
 
@@ -124,7 +150,7 @@ TEST_F(UserSizedWindowTest, AWindowStretchedPastTheWorkAreaComesBackOntoIt)
     // window manager's resistance at the panel's edge gives way.
     const int beyond = work.GetBottom() - rect.GetBottom() + kPanelHeight * 3 / 4;
     DragBottomEdge(beyond);
-    EXPECT_TRUE(work.Contains(Window()->GetRect()))
+    EXPECT_TRUE(guitest::WaitFor([&] { return work.Contains(Window()->GetRect()); }))
         << "window at " << Text(Window()->GetRect()) << " past the work area at " << Text(work);
     Exit();
 }
