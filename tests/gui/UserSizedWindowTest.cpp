@@ -4,8 +4,8 @@
 // window made smaller than its page needs, but still on the work area, keeps
 // the size the user gave it, and the page area shows its scroll bars; a
 // window stretched past the work area's bottom edge, over the panel, comes
-// back onto the work area once it has settled. Needs a window manager; it is
-// skipped without one.
+// back onto the work area once the user lets go. Needs a window manager; it
+// is skipped without one.
 #include <algorithm>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "WindowManagerHints.h"
 
 #include <gdk/gdkx.h>
+
 #include "GuiTestHarness.h"
 
 namespace guitest {
