@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/About.h"
@@ -783,8 +784,36 @@ void CStrahlkonStudioDlg::OnSize(wxSizeEvent& event)
     event.Skip();
     // The window manager's decorations, told late, or a size it gave the
     // window, may take the window past the work area.
-    if (IsShown() && !IsIconized() && !IsMaximized() && !IsFullScreen() && !WorkArea().Contains(GetRect()))
+    if (!NeedsToComeBack())
+        return;
+    // A size that the user still drags is the window manager's: it would
+    // undo a move made meanwhile once the drag ends.
+    if (wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+        m_fitAfterDrag = true;
+    else
         RequestFit();
+}
+
+bool CStrahlkonStudioDlg::NeedsToComeBack() const
+{
+    return IsShown() && !IsIconized() && !IsMaximized() && !IsFullScreen() && !WorkArea().Contains(GetRect());
+}
+
+void CStrahlkonStudioDlg::FitAfterDrag()
+{
+    if (!m_fitAfterDrag || wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+        return;
+    if (!NeedsToComeBack()) {
+        m_fitAfterDrag = false;
+        return;
+    }
+    const wxRect before = GetRect();
+    FitToContent(false);
+    // The window manager may end the drag only after this fit and put the
+    // window back where the drag left it: the next tick looks again, unless
+    // the fit could change nothing.
+    if (GetRect() == before)
+        m_fitAfterDrag = false;
 }
 
 void CStrahlkonStudioDlg::RequestFit()
@@ -860,6 +889,7 @@ void CStrahlkonStudioDlg::OnTimer(wxTimerEvent&)
 {
     if (m_port)
         VeskCommPortIdle(m_port);
+    FitAfterDrag();
 }
 
 void CStrahlkonStudioDlg::OnUnitLost(void* context, VESKCOMM_DEVICE, void* unit)

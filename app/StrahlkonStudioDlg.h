@@ -102,6 +102,12 @@ private:
     int ToolBarHeight() const;
     void OnPageNeedsRoom(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
+    // Whether the window lies past the work area in a state that it fits in.
+    bool NeedsToComeBack() const;
+    // A size past the work area that the user dragged: fitted once no mouse
+    // button is held any more, at each tick until the window lies on the
+    // work area.
+    void FitAfterDrag();
     void ShowNotFound(bool show);
     // Gives the focus back to the control the user had; where that is gone
     // or hidden, the unit tabs take it, or the demo button while no unit is
@@ -162,6 +168,8 @@ private:
     bool m_loaded = false;
     // A page asked for room; the frame fits once the asking is over.
     bool m_fitPending = false;
+    // The user dragged the window past the work area (FitAfterDrag).
+    bool m_fitAfterDrag = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -16,6 +16,18 @@ const wxColour kIndicatorDark(192, 192, 192);
 // swallows; the outline is drawn only while the box has the focus.
 const char kCheckFocusMark[] = "* { outline-style: solid; outline-width: 2px; outline-color: #FFFFFF; }";
 
+// The inset left of the large text was made for a narrower check box than
+// this toolkit's, which reaches into it: a text as wide as a long word of a
+// language ("aus") would all but touch the box. The text keeps clear of the
+// box by half the box's width, and as far from the bar's right edge as the
+// box is from its left edge.
+wxRect ClearOfCheckBox(const wxRect& largeBox, const wxRect& check, const wxRect& client)
+{
+    const int left = std::max(largeBox.GetLeft(), check.GetRight() + 1 + check.width / 2);
+    const int right = std::min(largeBox.GetRight() + 1, client.GetRight() + 1 - (check.x - client.x));
+    return wxRect(left, largeBox.y, std::max(right - left, 0), largeBox.height);
+}
+
 }  // namespace
 
 CAuxLightBar::CAuxLightBar(CLightBarPage* page, int16_t channel, const Style& style)
@@ -119,6 +131,8 @@ BarFace CAuxLightBar::GetFace() const
     face.large = Page()->GetBarText(value, available, on, m_inhibited, channel);
     LayoutAuxFace(face, client, (client.width - 7) / 4, client.x + m_style.rowLeft,
                   value != 0 && on && available && !m_inhibited, m_joules, m_percent, value);
+    if (m_check && m_check->IsShown())
+        face.largeBox = ClearOfCheckBox(face.largeBox, m_check->GetRect(), client);
     face.outline = channel != 3;
 
     if (m_style.indicators) {

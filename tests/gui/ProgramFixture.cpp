@@ -29,6 +29,8 @@ namespace programtest {
 void TestStudioApp::ShowMessage(const wxString& text, const wxString& caption, long style)
 {
     messages.push_back({text, caption, style});
+    if (showsBoxes)
+        CStrahlkonStudioApp::ShowMessage(text, caption, style);
 }
 
 namespace {

@@ -1,8 +1,9 @@
 // The program as its user meets it, in-process: the application object in
 // the harness's place, started with OnInit against a simulated bus, its
-// configuration file in the private HOME, its message boxes recorded instead
-// of shown, and the library driven tick by tick (clock + 100 ms, one timer
-// event to the main window, the bus answers).
+// configuration file in the private HOME, its message boxes recorded (and
+// shown only where a test asks for them), and the library driven tick by
+// tick (clock + 100 ms, one timer event to the main window, the bus
+// answers).
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,9 @@ public:
     void ShowMessage(const wxString& text, const wxString& caption, long style) override;
 
     std::vector<Message> messages;
+    // Whether the program's own message box comes up as well, as the user
+    // sees it, to be closed on the display.
+    bool showsBoxes = false;
 };
 
 class ProgramTest : public ::testing::Test {

@@ -47,7 +47,7 @@ void RunningProgramTest::TearDown()
 }
 
 bool RunningProgramTest::StartRunning(const std::vector<std::string>& units, int language, bool full, int first,
-                                      int last)
+                                      int last, const std::vector<std::string>& otherPorts)
 {
     std::vector<std::string> arguments{"--log", m_log};
     arguments.insert(arguments.end(), units.begin(), units.end());
@@ -58,7 +58,10 @@ bool RunningProgramTest::StartRunning(const std::vector<std::string>& units, int
         ADD_FAILURE() << "the bus did not start: " << m_bus->Errors();
         return false;
     }
-    setenv("VESKCOMM_PORTS", path.c_str(), 1);
+    std::string ports;
+    for (const std::string& other : otherPorts)
+        ports += other + ":";
+    setenv("VESKCOMM_PORTS", (ports + path).c_str(), 1);
     m_unitCount = units.size();
     families = BuiltFamilies();
     WriteConfig("[VeskStudio]\nPort=" + std::to_string(BusPortNumber()) + "\nStart=" + std::to_string(first) +

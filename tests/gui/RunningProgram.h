@@ -28,8 +28,10 @@ protected:
 
     // Starts the bus with the units (vesk-simbus's ADDRESS:STUDIO:TYPE...
     // words), then the program in the language (1 to 4) and view, searching
-    // addresses first to last; true once it shows a page for each unit.
-    bool StartRunning(const std::vector<std::string>& units, int language, bool full, int first, int last);
+    // addresses first to last; true once it shows a page for each unit. The
+    // adapters of otherPorts (device paths) are listed before the bus's.
+    bool StartRunning(const std::vector<std::string>& units, int language, bool full, int first, int last,
+                      const std::vector<std::string>& otherPorts = {});
     // Selects each device page in turn, as a user clicking its tab, waits
     // until its unit has answered every request its page made and the
     // window's layout has settled, then runs check on it; stops at the
