@@ -17,6 +17,7 @@
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
 #include <wx/scrolbar.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "controls/MainLightBar.h"
@@ -201,14 +202,11 @@ TEST_F(HeldKeyTest, HeldKeyOnALightSpinSendsWhatAHeldMouseButtonSends)
         std::function<void()> up;
     };
     const Holder holders[] = {
-        {"Up key", [] { wxUIActionSimulator().KeyDown(WXK_UP); }, [] {}, [] { wxUIActionSimulator().KeyUp(WXK_UP); }},
-        {"Up key repeated as let go and pressed", [] { wxUIActionSimulator().KeyDown(WXK_UP); },
-         [] {
-             wxUIActionSimulator keys;
-             keys.KeyUp(WXK_UP);
-             keys.KeyDown(WXK_UP);
-         },
-         [] { wxUIActionSimulator().KeyUp(WXK_UP); }},
+        {"Up key", [&] { EXPECT_TRUE(guitest::HoldKey(Window(), WXK_UP)); }, [] {},
+         [&] { EXPECT_TRUE(guitest::LetGoKey(Window(), WXK_UP)); }},
+        {"Up key repeated as let go and pressed", [&] { EXPECT_TRUE(guitest::HoldKey(Window(), WXK_UP)); },
+         [&] { EXPECT_TRUE(guitest::RepeatKey(Window(), WXK_UP)); },
+         [&] { EXPECT_TRUE(guitest::LetGoKey(Window(), WXK_UP)); }},
         {"mouse",
          [&] {
              wxUIActionSimulator mouse;

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/PageArea.h"
@@ -193,6 +194,17 @@ void ProgramTest::Tick()
     wxTimerEvent event(timer);
     Window()->ProcessWindowEvent(event);
     Bus().Pump();
+}
+
+void ProgramTest::PointAtWindow() const
+{
+    wxUIActionSimulator().MouseMove(Window()->GetScreenRect().GetLeftTop() + wxPoint(20, 60));
+    guitest::Yield();
+}
+
+void ProgramTest::Press(int key, int modifiers) const
+{
+    ASSERT_TRUE(guitest::TypeKey(Window(), key, modifiers));
 }
 
 bool ProgramTest::RunUntil(const std::function<bool()>& done, int maxTicks)
