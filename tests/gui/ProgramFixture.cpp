@@ -196,6 +196,11 @@ void ProgramTest::Tick()
     Bus().Pump();
 }
 
+void ProgramTest::Settle() const
+{
+    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
+}
+
 void ProgramTest::PointAtWindow() const
 {
     wxUIActionSimulator().MouseMove(Window()->GetScreenRect().GetLeftTop() + wxPoint(20, 60));
