@@ -24,6 +24,7 @@
 #include <wx/scrolbar.h>
 #include <wx/spinbutt.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "controls/MainLightBar.h"
@@ -208,14 +209,11 @@ TEST_F(HeldKeyTest, HeldKeyOnALightSpinSendsWhatAHeldMouseButtonSends)
         std::function<void()> up;
     };
     const Holder holders[] = {
-        {"Up key", [] { wxUIActionSimulator().KeyDown(WXK_UP); }, [] {}, [] { wxUIActionSimulator().KeyUp(WXK_UP); }},
-        {"Up key repeated as let go and pressed", [] { wxUIActionSimulator().KeyDown(WXK_UP); },
-         [] {
-             wxUIActionSimulator keys;
-             keys.KeyUp(WXK_UP);
-             keys.KeyDown(WXK_UP);
-         },
-         [] { wxUIActionSimulator().KeyUp(WXK_UP); }},
+        {"Up key", [&] { EXPECT_TRUE(guitest::HoldKey(Window(), WXK_UP)); }, [] {},
+         [&] { EXPECT_TRUE(guitest::LetGoKey(Window(), WXK_UP)); }},
+        {"Up key repeated as let go and pressed", [&] { EXPECT_TRUE(guitest::HoldKey(Window(), WXK_UP)); },
+         [&] { EXPECT_TRUE(guitest::RepeatKey(Window(), WXK_UP)); },
+         [&] { EXPECT_TRUE(guitest::LetGoKey(Window(), WXK_UP)); }},
         {"mouse",
          [&] {
              wxUIActionSimulator mouse;
@@ -333,17 +331,15 @@ TEST_F(HeldKeyTest, AKeyLetGoWhileTheProgramIsBusyStepsNoFurther)
     const int start = bar->GetValue();
     ASSERT_LE(start, 90);
     FocusOn(spin);
-    ASSERT_TRUE(guitest::WaitFor([&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(Window()->GetHandle())); }))
-        << "the window never held the keyboard's focus";
 
     BusyAtRelease busy(spin, WXK_UP);
     busy.ReadAtRelease([bar] { return bar->GetValue(); });
     const std::vector<Sent> sent = SentBy(3, [&] {
-        wxUIActionSimulator().KeyDown(WXK_UP);
+        EXPECT_TRUE(guitest::HoldKey(Window(), WXK_UP));
         // The press's step, the first repeat's and one more of the timer.
         EXPECT_TRUE(guitest::WaitFor([&] { return busy.Steps() >= 3 && bar->GetValue() == start + 10; }, kPatienceMs))
             << busy.Steps() << " steps, the light stands at " << bar->GetValue();
-        wxUIActionSimulator().KeyUp(WXK_UP);
+        EXPECT_TRUE(guitest::LetGoKey(Window(), WXK_UP));
         EXPECT_TRUE(guitest::WaitFor([&] { return busy.SpellOver() && !spin->IsRepeating(); }, kPatienceMs))
             << "the press never ended";
     });

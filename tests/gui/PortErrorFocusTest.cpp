@@ -67,8 +67,7 @@ private:
             closer->m_shown = true;
             closer->m_clock.Start();
         }
-        if (gtk_window_has_toplevel_focus(box)) {
-            guitest::TypeKey(WXK_RETURN);
+        if (gtk_window_has_toplevel_focus(box) && guitest::TypeKey(box, WXK_RETURN)) {
             closer->m_typed = true;
         } else if (closer->m_clock.Time() > guitest::kHangMs) {
             // Left open, the box would hold the test for ever.
@@ -133,7 +132,7 @@ TEST_F(PortErrorFocusTest, ThePortListHasTheFocusBackOnceTheBoxOfAPortThatDoesNo
 
     {
         ReturnOnMessageBox closer;
-        guitest::TypeKey(WXK_UP);
+        ASSERT_TRUE(guitest::TypeKey(ports, WXK_UP));
         ASSERT_TRUE(guitest::WaitFor([&] { return (closer.Typed() || closer.GaveUp()) && !ShownMessageBox(); }))
             << "no message box came";
         ASSERT_FALSE(closer.GaveUp()) << "the message box never had the keyboard's focus";

@@ -98,6 +98,16 @@ protected:
     void Tick();
     // Ticks until done() holds; false after maxTicks.
     bool RunUntil(const std::function<bool()>& done, int maxTicks = 200);
+    // The toolkit has laid out and painted what the last step changed: the
+    // window's layout has settled.
+    void Settle() const;
+
+    // The pointer over the window: without a window manager the keys go to
+    // the window under the pointer.
+    void PointAtWindow() const;
+    // A key typed on the display's keyboard to the window, once the program
+    // has been handed its release.
+    void Press(int key, int modifiers = wxMOD_NONE) const;
 
     // The frame's controls.
     wxNotebook* Notebook() const;

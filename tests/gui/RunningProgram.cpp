@@ -100,11 +100,6 @@ bool RunningProgramTest::HasSaidAll(int address)
     return asked && quiet >= kQuietAnswers;
 }
 
-void RunningProgramTest::Settle()
-{
-    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
-}
-
 void RunningProgramTest::ForEveryPage(const std::function<void(wxWindow* page)>& check)
 {
     for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {

@@ -40,7 +40,6 @@ protected:
     // Whether the unit at address has answered the page's request for its
     // records and then its status polls with nothing more to tell.
     bool HasSaidAll(int address);
-    void Settle();
 
     std::unique_ptr<SimBusProgram> m_bus;
     std::string m_log;
