@@ -1,7 +1,5 @@
 #include "app/StrahlkonStudioDlg.h"
 
-#include <gtk/gtk.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -23,9 +21,9 @@
 #include "app/About.h"
 #include "app/CtrlHelpers.h"
 #include "app/FlashDevice.h"
-#include "app/FocusMark.h"
 #include "app/MessageShower.h"
 #include "app/PageArea.h"
+#include "controls/NativeToolkit.h"
 #include "text/TextTable.h"
 
 #include "app/images/Icon16.xpm"
@@ -86,40 +84,6 @@ const int kUnitText = 2011;
 CStrahlkonStudioDlg* Self(void* context)
 {
     return static_cast<CStrahlkonStudioDlg*>(context);
-}
-
-// The toolkit's toolbar is one stop of the Tab key, entered at its first
-// or last control and left with the next Tab. Every control of the toolbar
-// is a stop of its own here: Tab and Shift+Tab step through the shown ones,
-// left to right, and leave the toolbar only past its first or last.
-gboolean OnToolBarKey(GtkWidget* bar, GdkEventKey* key, gpointer)
-{
-    const bool forward = key->keyval == GDK_KEY_Tab;
-    const bool backward =
-        key->keyval == GDK_KEY_ISO_Left_Tab || (key->keyval == GDK_KEY_Tab && key->state & GDK_SHIFT_MASK);
-    if (!(forward || backward) || key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))
-        return FALSE;
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(bar)));
-    GtkToolbar* toolbar = GTK_TOOLBAR(bar);
-    const int count = gtk_toolbar_get_n_items(toolbar);
-    int at = -1;
-    for (int i = 0; i < count && at < 0; ++i) {
-        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
-        if (focus && (focus == item || gtk_widget_is_ancestor(focus, item)))
-            at = i;
-    }
-    if (at < 0)
-        return FALSE;
-    // A control takes the focus where Tab would enter it from the left, in
-    // either direction: a list at its entry, not at its button.
-    const int step = backward ? -1 : 1;
-    for (int i = at + step; i >= 0 && i < count; i += step) {
-        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
-        if (gtk_widget_is_visible(item) && gtk_widget_is_sensitive(item) &&
-            gtk_widget_child_focus(item, GTK_DIR_TAB_FORWARD))
-            return TRUE;
-    }
-    return FALSE;
 }
 
 }  // namespace
@@ -243,7 +207,8 @@ void CStrahlkonStudioDlg::CreateToolBarControls()
     // Focus events do not rise to the frame.
     for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
         field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
-    g_signal_connect(bar->GTKGetToolbar(), "key-press-event", G_CALLBACK(OnToolBarKey), nullptr);
+    // Each control of the toolbar is a stop of the Tab key of its own.
+    StepTabThroughTools(bar);
 }
 
 bool CStrahlkonStudioDlg::InitFrame()

@@ -1,0 +1,51 @@
+// The one place that talks to the toolkit's GTK underneath: what wxWidgets
+// 3.2 offers no call for, in wxWidgets' own terms. No other file of the
+// program calls GTK, GDK or GLib, nor sees their headers: what the program
+// decides with these (where the focus goes, which frame marks it) stays with
+// the program's own classes.
+#pragma once
+
+#include <wx/window.h>
+
+class wxToolBar;
+
+// The keyboard focus.
+
+// The control that has the keyboard focus in a top-level window, remembered
+// while the program rebuilds what lies around it (pages found or lost, lists
+// filled anew, controls of a view shown or hidden). It may be a part that
+// the toolkit keeps to itself (a tool of the toolbar, a list's entry), and
+// it may die meanwhile with a page that goes: it is held weakly.
+class CFocusMark {
+public:
+    // Remembers the focus of top, a top-level window.
+    explicit CFocusMark(wxWindow* top);
+    CFocusMark(const CFocusMark&) = delete;
+    CFocusMark& operator=(const CFocusMark&) = delete;
+    ~CFocusMark();
+
+    // Gives the focus back to the control, where it is still there, shown
+    // and enabled, straight away and without the toolkit's own detours of
+    // SetFocus; false where it is not.
+    bool Restore() const;
+
+private:
+    WXWidget m_window;
+    WXWidget m_widget = nullptr;
+};
+
+// Whether the focus lies on win or below it: it moves at once, where the
+// program hears of it (wxWindow::FindFocus) only later.
+bool HoldsNativeFocus(const wxWindow* win);
+
+// Moves the focus one stop on within scope, forward or back, as Tab or
+// Shift+Tab would within it; false where scope holds no further stop that
+// way.
+bool StepNativeFocus(wxWindow* scope, bool forward);
+
+// Makes every shown, enabled control of bar a stop of Tab and Shift+Tab of
+// its own, left to right, left only past the first or last: the toolkit's
+// toolbar is one stop, entered at its first or last control and left with
+// the next Tab. A control takes the focus where Tab would enter it from the
+// left, in either direction: a list at its entry, not at its button.
+void StepTabThroughTools(wxToolBar* bar);
