@@ -1,20 +1,20 @@
 #include "controls/AuxLightBar.h"
 
-#include <gtk/gtk.h>
-
 #include <algorithm>
 
 #include <wx/checkbox.h>
 
 #include "controls/LightBarPage.h"
+#include "controls/NativeToolkit.h"
 
 namespace {
 
 const wxColour kIndicatorLit(0, 255, 0);
 const wxColour kIndicatorDark(192, 192, 192);
 // GTK marks a box's focus with a faint dotted frame, which the bar's grey
-// swallows; the outline is drawn only while the box has the focus.
-const char kCheckFocusMark[] = "* { outline-style: solid; outline-width: 2px; outline-color: #FFFFFF; }";
+// swallows; a solid outline takes its place.
+const wxColour kCheckFocusMark(255, 255, 255);
+const int kCheckFocusMarkWidth = 2;
 
 // The inset left of the large text was made for a narrower check box than
 // this toolkit's, which reaches into it: a text as wide as a long word of a
@@ -41,11 +41,7 @@ void CAuxLightBar::CreateCheckBox(wxWindowID checkId, wxWindowID spinId)
     m_check =
         new wxCheckBox(this, checkId, wxEmptyString, wxPoint(4, 8), wxDefaultSize, 0, wxDefaultValidator, "check");
     m_check->Bind(wxEVT_CHECKBOX, &CAuxLightBar::OnCheck, this);
-    GtkCssProvider* mark = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(mark, kCheckFocusMark, -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(m_check->GetHandle()), GTK_STYLE_PROVIDER(mark),
-                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(mark);
+    OutlineFocus(m_check, kCheckFocusMark, kCheckFocusMarkWidth);
     EnableSpin(false);
 }
 

@@ -6,6 +6,9 @@
 
 namespace {
 
+// What a widget keeps of the program's: the style provider of its frame.
+const char kFrameInside[] = "vesk-frame-inside";
+
 GtkDirectionType TabDirection(bool forward)
 {
     return forward ? GTK_DIR_TAB_FORWARD : GTK_DIR_TAB_BACKWARD;
@@ -47,6 +50,36 @@ gboolean OnToolBarKey(GtkWidget* bar, GdkEventKey* key, gpointer)
     return FALSE;
 }
 
+// GtkWidget's own grab of the focus, past GtkLabel's, which takes the focus
+// only where the text can be selected.
+void GrabPastLabel(GtkWidget* widget)
+{
+    GTK_WIDGET_CLASS(g_type_class_peek(GTK_TYPE_WIDGET))->grab_focus(widget);
+}
+
+// The toolkit's move of the focus reaching a text: it takes the focus when
+// it may and has not got it, else the focus moves on.
+gboolean OnLabelFocus(GtkWidget* widget, GtkDirectionType, gpointer)
+{
+    if (!gtk_widget_get_can_focus(widget) || gtk_widget_is_focus(widget))
+        return FALSE;
+    GrabPastLabel(widget);
+    return TRUE;
+}
+
+// Lays css over what the widget's theme sets, through provider.
+void AddStyle(GtkWidget* widget, GtkCssProvider* provider, const wxString& css)
+{
+    gtk_css_provider_load_from_data(provider, css.utf8_str(), -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+wxString Css(const wxColour& colour)
+{
+    return colour.GetAsString(wxC2S_HTML_SYNTAX);
+}
+
 }  // namespace
 
 CFocusMark::CFocusMark(wxWindow* top) : m_window(top->GetHandle())
@@ -85,4 +118,48 @@ bool StepNativeFocus(wxWindow* scope, bool forward)
 void StepTabThroughTools(wxToolBar* bar)
 {
     g_signal_connect(bar->GTKGetToolbar(), "key-press-event", G_CALLBACK(OnToolBarKey), nullptr);
+}
+
+void LetLabelTakeFocus(wxWindow* label)
+{
+    GtkWidget* widget = label->GetHandle();
+    if (!g_signal_handler_find(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, reinterpret_cast<gpointer>(OnLabelFocus),
+                               nullptr))
+        g_signal_connect(widget, "focus", G_CALLBACK(OnLabelFocus), nullptr);
+}
+
+void GiveLabelFocus(wxWindow* label)
+{
+    GrabPastLabel(label->GetHandle());
+}
+
+void OutlineFocus(wxWindow* win, const wxColour& colour, int width)
+{
+    GtkCssProvider* outline = gtk_css_provider_new();
+    AddStyle(
+        win->GetHandle(), outline,
+        wxString::Format("* { outline-style: solid; outline-width: %dpx; outline-color: %s; }", width, Css(colour)));
+    g_object_unref(outline);
+}
+
+void ShowFrameInside(wxWindow* win, const wxColour& colour, int inset, int width)
+{
+    GObject* widget = G_OBJECT(win->GetHandle());
+    auto* frame = static_cast<GtkCssProvider*>(g_object_get_data(widget, kFrameInside));
+    if (!frame) {
+        frame = gtk_css_provider_new();
+        g_object_set_data_full(widget, kFrameInside, frame, g_object_unref);
+    }
+    // The shadow in the ground's colour, which GTK draws over the first,
+    // keeps the frame off the edge.
+    AddStyle(win->GetHandle(), frame,
+             wxString::Format("* { box-shadow: inset 0 0 0 %dpx %s, inset 0 0 0 %dpx %s; }", inset + width, Css(colour),
+                              inset, Css(win->GetBackgroundColour())));
+}
+
+void HideFrameInside(wxWindow* win)
+{
+    GtkWidget* widget = win->GetHandle();
+    if (auto* frame = static_cast<GtkCssProvider*>(g_object_get_data(G_OBJECT(widget), kFrameInside)))
+        gtk_style_context_remove_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(frame));
 }

@@ -5,6 +5,7 @@
 // the program's own classes.
 #pragma once
 
+#include <wx/colour.h>
 #include <wx/window.h>
 
 class wxToolBar;
@@ -49,3 +50,23 @@ bool StepNativeFocus(wxWindow* scope, bool forward);
 // the next Tab. A control takes the focus where Tab would enter it from the
 // left, in either direction: a list at its entry, not at its button.
 void StepTabThroughTools(wxToolBar* bar);
+
+// A text (wxStaticText) that takes the focus where it may (SetCanFocus),
+// also from the toolkit's moves of the focus, though its text cannot be
+// selected: the toolkit's text takes the focus only where its text can be
+// selected, and then also claims to have taken it when asked to, which
+// stops Tab at the stop before it. Once for a text; again does nothing.
+void LetLabelTakeFocus(wxWindow* label);
+// Gives such a text the focus.
+void GiveLabelFocus(wxWindow* label);
+
+// Focus frames.
+
+// A solid outline of width pixels in colour, where the toolkit draws its
+// focus mark while win has the focus (a check box's faint dotted frame).
+void OutlineFocus(wxWindow* win, const wxColour& colour, int width);
+// A frame of width pixels in colour, inset pixels inside win's edge, the
+// gap in win's background colour, until HideFrameInside: drawn as shadows
+// laid inside, which take no room, so win keeps its size.
+void ShowFrameInside(wxWindow* win, const wxColour& colour, int inset, int width);
+void HideFrameInside(wxWindow* win);
