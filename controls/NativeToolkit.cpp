@@ -133,6 +133,26 @@ void GiveLabelFocus(wxWindow* label)
     GrabPastLabel(label->GetHandle());
 }
 
+void MakeScrollBarsTakeRoom(wxWindow* scrolled)
+{
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled->GetHandle()), FALSE);
+}
+
+wxSize RoomOfScrollBars(const wxWindow* scrolled)
+{
+    auto* window = GTK_SCROLLED_WINDOW(scrolled->GetHandle());
+    int width = 0;
+    int height = 0;
+    gtk_widget_get_preferred_width(gtk_scrolled_window_get_vscrollbar(window), nullptr, &width);
+    gtk_widget_get_preferred_height(gtk_scrolled_window_get_hscrollbar(window), nullptr, &height);
+    return wxSize(width, height);
+}
+
+void QueueClientAllocation(wxWindow* scrolled)
+{
+    gtk_widget_queue_allocate(scrolled->m_wxwindow);
+}
+
 void OutlineFocus(wxWindow* win, const wxColour& colour, int width)
 {
     GtkCssProvider* outline = gtk_css_provider_new();

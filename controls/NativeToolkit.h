@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/window.h>
 
 class wxToolBar;
@@ -59,6 +60,21 @@ void StepTabThroughTools(wxToolBar* bar);
 void LetLabelTakeFocus(wxWindow* label);
 // Gives such a text the focus.
 void GiveLabelFocus(wxWindow* label);
+
+// Scroll bars.
+
+// Scroll bars of scrolled that show beside its view whenever what it
+// scrolls over is larger than the view, each taking its room: not the
+// toolkit's overlay indicators, which show only with the pointer near the
+// edge.
+void MakeScrollBarsTakeRoom(wxWindow* scrolled);
+// The width of scrolled's vertical scroll bar and the height of its
+// horizontal one: the room each takes from the view while it shows.
+wxSize RoomOfScrollBars(const wxWindow* scrolled);
+// Places the windows of scrolled's client area anew, at the toolkit's next
+// layout: the toolkit's scrolled window does not pass on a resize that a
+// window below it asks for.
+void QueueClientAllocation(wxWindow* scrolled);
 
 // Focus frames.
 
