@@ -2,12 +2,34 @@
 
 #include <gtk/gtk.h>
 
+#include <memory>
+#include <vector>
+
+#include <wx/notebook.h>
 #include <wx/toolbar.h>
 
 namespace {
 
 // What a widget keeps of the program's: the style provider of its frame.
 const char kFrameInside[] = "vesk-frame-inside";
+
+// A property of a widget, set for the life of the guard.
+class ScopedProperty {
+public:
+    ScopedProperty(GtkWidget* widget, const char* name, int value) : m_object(G_OBJECT(widget)), m_name(name)
+    {
+        g_object_get(m_object, m_name, &m_saved, nullptr);
+        g_object_set(m_object, m_name, value, nullptr);
+    }
+    ScopedProperty(const ScopedProperty&) = delete;
+    ScopedProperty& operator=(const ScopedProperty&) = delete;
+    ~ScopedProperty() { g_object_set(m_object, m_name, m_saved, nullptr); }
+
+private:
+    GObject* m_object;
+    const char* m_name;
+    int m_saved = 0;
+};
 
 GtkDirectionType TabDirection(bool forward)
 {
@@ -182,4 +204,31 @@ void HideFrameInside(wxWindow* win)
     GtkWidget* widget = win->GetHandle();
     if (auto* frame = static_cast<GtkCssProvider*>(g_object_get_data(G_OBJECT(widget), kFrameInside)))
         gtk_style_context_remove_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(frame));
+}
+
+void HideTabs(wxNotebook* book)
+{
+    if (book->GetHandle())
+        gtk_notebook_set_show_tabs(GTK_NOTEBOOK(book->GetHandle()), FALSE);
+}
+
+void WithTabsHidden(wxNotebook* book, const std::function<void()>& act)
+{
+    GtkWidget* widget = book->GetHandle();
+    auto* tabs = GTK_NOTEBOOK(widget);
+    const gboolean shown = gtk_notebook_get_show_tabs(tabs);
+    const gboolean focusable = gtk_widget_get_can_focus(widget);
+    gtk_notebook_set_show_tabs(tabs, FALSE);
+    act();
+    gtk_notebook_set_show_tabs(tabs, shown);
+    gtk_widget_set_can_focus(widget, focusable);
+}
+
+void MeasureAsTabRow(const wxNotebook* book, const std::function<void()>& measure)
+{
+    std::vector<std::unique_ptr<ScopedProperty>> narrowPages;
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+        narrowPages.push_back(std::make_unique<ScopedProperty>(book->GetPage(i)->GetHandle(), "width-request", 0));
+    ScopedProperty noArrows(book->GetHandle(), "scrollable", FALSE);
+    measure();
 }

@@ -5,10 +5,13 @@
 // the program's own classes.
 #pragma once
 
+#include <functional>
+
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
+class wxNotebook;
 class wxToolBar;
 
 // The keyboard focus.
@@ -86,3 +89,15 @@ void OutlineFocus(wxWindow* win, const wxColour& colour, int width);
 // laid inside, which take no room, so win keeps its size.
 void ShowFrameInside(wxWindow* win, const wxColour& colour, int inset, int width);
 void HideFrameInside(wxWindow* win);
+
+// Notebooks.
+
+// Hides book's row of tabs for good.
+void HideTabs(wxNotebook* book);
+// Runs act with book's row of tabs hidden, then shows the tabs as they were
+// and gives book back whether it takes the focus as it did before.
+void WithTabsHidden(wxNotebook* book, const std::function<void()>& act);
+// Runs measure, which asks the toolkit for book's size, with book measured
+// as its whole row of tabs: no scroll arrows, and pages that ask for no
+// width.
+void MeasureAsTabRow(const wxNotebook* book, const std::function<void()>& measure);
