@@ -10,12 +10,10 @@
 #include <wx/iconbndl.h>
 #include <wx/notebook.h>
 #include <wx/settings.h>
-#include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
-#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/About.h"
@@ -23,6 +21,7 @@
 #include "app/FlashDevice.h"
 #include "app/MessageShower.h"
 #include "app/PageArea.h"
+#include "app/WindowFit.h"
 #include "controls/NativeToolkit.h"
 #include "text/TextTable.h"
 
@@ -47,8 +46,6 @@ const int kAddressLabelGap = 4;
 const int kFirstStudio = 1;
 const int kLastStudio = 20;
 const int kTimerMs = 100;
-const wxSize kFullSize(544, 632);
-const wxSize kCompactSize(292, 368);
 const char* const kPortErrorCaption = " strahlkon - studio ";
 
 // Shown while no unit is present, hidden while the notebook shows.
@@ -100,12 +97,10 @@ wxBEGIN_EVENT_TABLE(CStrahlkonStudioDlg, wxFrame)
     EVT_TOOL(XRCID("IDC_HELPGENERAL"), CStrahlkonStudioDlg::OnAbout)
     EVT_TOOL(XRCID("IDC_EXIT"), CStrahlkonStudioDlg::OnExit)
     EVT_CLOSE(CStrahlkonStudioDlg::OnClose)
-    EVT_SIZE(CStrahlkonStudioDlg::OnSize)
     EVT_TEXT_ENTER(wxID_ANY, CStrahlkonStudioDlg::OnSettingChanged)
     EVT_BUTTON(XRCID("IDC_DEMO"), CStrahlkonStudioDlg::OnDemo)
     EVT_MENU(wxID_EXIT, CStrahlkonStudioDlg::OnExit)
     EVT_MENU(wxID_ABOUT, CStrahlkonStudioDlg::OnAbout)
-    EVT_COMMAND(wxID_ANY, VESK_EVT_PAGE_NEEDS_ROOM, CStrahlkonStudioDlg::OnPageNeedsRoom)
 wxEND_EVENT_TABLE()
 
 CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families, wxConfigBase& config,
@@ -118,6 +113,7 @@ CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families
     m_loaded = m_notebook != nullptr;
     if (!m_loaded)
         return;
+    m_fit = std::make_unique<CWindowFit>(*this, *m_notebook, m_units, m_settings);
 
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     SetBackgroundColour(face);
@@ -166,7 +162,7 @@ bool CStrahlkonStudioDlg::Show(bool show)
     // Measured again now that the port list is on the screen.
     if (changed && show && m_loaded) {
         FitListWidths();
-        FitToContent(false);
+        m_fit->FitToContent(false);
     }
     return changed;
 }
@@ -239,7 +235,7 @@ bool CStrahlkonStudioDlg::InitFrame()
     m_addressFrom->SetMaxLength(2);
     m_addressTo->SetMaxLength(2);
     if (stored.fullView) {
-        FitToContent(true);
+        m_fit->FitToContent(true);
     } else {
         wxCommandEvent zoom(wxEVT_TOOL, XRCID("IDC_ZOOM"));
         OnZoom(zoom);
@@ -352,7 +348,7 @@ void CStrahlkonStudioDlg::SetLanguage(uint16_t language)
         SetCtrlText(this, XRCID(text.name), GetString(text.textId + offset));
     FitAddressLabels();
     SetToolTips(offset);
-    FitToContent(true);
+    m_fit->FitToContent(true);
 }
 
 void CStrahlkonStudioDlg::FitAddressLabels()
@@ -433,7 +429,7 @@ void CStrahlkonStudioDlg::DeleteAllUnits()
     m_notebook->DeleteAllPages();
     m_focusWindow = nullptr;
     ShowNotFound(true);
-    RelayOut();
+    m_fit->RelayOut();
 }
 
 void CStrahlkonStudioDlg::KeepFocus(const CFocusMark& focus)
@@ -448,20 +444,6 @@ void CStrahlkonStudioDlg::KeepFocus(const CFocusMark& focus)
         if (demo->IsShown())
             demo->SetFocus();
     }
-}
-
-void CStrahlkonStudioDlg::RelayOut()
-{
-    // The panel places the notebook and the not-found block; each page's
-    // area scrolls over what its room cannot hold.
-    if (m_notebook) {
-        m_notebook->GetParent()->Layout();
-        for (size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
-            if (auto* area = wxDynamicCast(m_notebook->GetPage(i), CPageArea))
-                area->FitToLayout();
-        }
-    }
-    Layout();
 }
 
 CFlashDevice* CStrahlkonStudioDlg::CreateUnit(VESKCOMM_DEVICE device)
@@ -506,8 +488,8 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
     // The notebook shows no page that is hidden, and pages are made hidden.
     page->Show();
     m_notebook->InsertPage(n, area, label, n == 0);
-    FitToContent(false);
-    RelayOut();
+    m_fit->FitToContent(false);
+    m_fit->RelayOut();
     KeepFocus(focus);
     // Repainted on the toolkit's next frame, not at once: GTK gives the new
     // tab its size only then, and a tab painted before has none.
@@ -531,7 +513,8 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
 
         if (m_units.empty()) {
             ShowNotFound(true);
-            RelayOut();
+            if (m_notebook)
+                m_fit->RelayOut();
         } else if (m_notebook && (wasSelected || m_notebook->GetSelection() == wxNOT_FOUND)) {
             // The toolkit selects a neighbour of a deleted selected page;
             // the first unit takes over instead.
@@ -594,7 +577,7 @@ void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
             page->SetFullView(full);
     }
     FitListWidths();
-    FitToContent(true);
+    m_fit->FitToContent(true);
     // A notebook hidden while no unit is present may be larger than the
     // compact frame; its sizer places it once it shows, as it places a
     // shown one.
@@ -603,193 +586,6 @@ void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
         m_notebook->SetSize(std::max(size.x, 0), std::max(size.y, 0));
     }
     KeepFocus(focus);
-}
-
-wxSize CStrahlkonStudioDlg::ViewSize(bool full)
-{
-    return full ? kFullSize : kCompactSize;
-}
-
-int CStrahlkonStudioDlg::ToolBarHeight() const
-{
-    const wxToolBar* bar = GetToolBar();
-    if (!bar || !bar->IsShown())
-        return 0;
-    return std::max(bar->GetSize().y, bar->GetBestSize().y);
-}
-
-wxSize CStrahlkonStudioDlg::Room() const
-{
-    // The frame's client area leaves the toolbar out.
-    return GetClientSize() + wxSize(0, ToolBarHeight());
-}
-
-wxSize CStrahlkonStudioDlg::PagesRoom()
-{
-    if (!m_notebook || !m_notebook->IsShown() || m_notebook->GetPageCount() == 0)
-        return wxSize();
-    // What the device pages need, not what their areas ask for, which
-    // leaves out what they can scroll to; measured afresh each time: it
-    // changes with the controls shown, and what the toolkit keeps may be
-    // old.
-    wxSize widest;
-    for (const auto& unit : m_units) {
-        if (wxWindow* page = unit->GetPage()) {
-            InvalidateBestSizes(page);
-            widest.IncTo(page->GetBestSize());
-        }
-    }
-    return m_notebook->CalcSizeFromPage(widest) + wxSize(0, ToolBarHeight());
-}
-
-wxSize CStrahlkonStudioDlg::NeededRoom(const wxSize& pages)
-{
-    // This toolkit's controls and texts are wider than the views were laid
-    // out for: the view widens rather than cut controls off. What the
-    // toolbar needs is measured afresh each time, as the pages are.
-    wxSize need = ViewSize(IsFullView());
-    wxToolBar* bar = GetToolBar();
-    bar->InvalidateBestSize();
-    need.x = std::max(need.x, bar->GetBestSize().x);
-    if (pages != wxSize()) {
-        need.IncTo(pages);
-    } else if (m_notebook) {
-        InvalidateBestSizes(m_notebook->GetParent());
-        if (wxSizer* sizer = m_notebook->GetParent()->GetSizer())
-            need.IncTo(sizer->GetMinSize() + wxSize(0, ToolBarHeight()));
-    }
-    return need;
-}
-
-wxSize CStrahlkonStudioDlg::WithScrollBarRoom(const wxSize& pages, wxSize room) const
-{
-    const wxSize largest = LargestRoom();
-    room.DecTo(largest);
-    const auto* area = m_notebook ? wxDynamicCast(m_notebook->GetCurrentPage(), CPageArea) : nullptr;
-    if (!area || pages == wxSize())
-        return room;
-    // A page cut off one way only is not cut off the other way too by the
-    // bar that scrolls it: the room grows by that bar where the work area
-    // allows. A bar may bring in the other one; bars only come in, so the
-    // third pass sizes the room for both.
-    const wxSize bars = area->ScrollBarRoom();
-    bool across = false;
-    bool down = false;
-    for (int pass = 0; pass < 3; ++pass) {
-        const wxSize want = pages + wxSize(down ? bars.x : 0, across ? bars.y : 0);
-        room.IncTo(wxSize(std::min(want.x, largest.x), std::min(want.y, largest.y)));
-        across = room.x < want.x;
-        down = room.y < want.y;
-    }
-    return room;
-}
-
-wxRect CStrahlkonStudioDlg::WorkArea() const
-{
-    const int display = wxDisplay::GetFromWindow(this);
-    return wxDisplay(display == wxNOT_FOUND ? 0 : static_cast<unsigned>(display)).GetClientArea();
-}
-
-wxSize CStrahlkonStudioDlg::LargestRoom() const
-{
-    // The whole window, decorations included, stays on the work area. A
-    // window manager tells the decorations only once it has framed the
-    // window; the frame fits again when they arrive (OnSize).
-    return WorkArea().GetSize() - (GetSize() - Room());
-}
-
-void CStrahlkonStudioDlg::KeepOnWorkArea()
-{
-    const wxRect work = WorkArea();
-    const wxRect rect = GetRect();
-    if (work.Contains(rect))
-        return;
-    const wxPoint inside(std::max(work.x, std::min(rect.x, work.GetRight() + 1 - rect.width)),
-                         std::max(work.y, std::min(rect.y, work.GetBottom() + 1 - rect.height)));
-    if (inside != rect.GetPosition())
-        Move(inside);
-}
-
-void CStrahlkonStudioDlg::FitToContent(bool exact)
-{
-    m_fitPending = false;
-    // Maximised, the window manager gives the size; a size set now would be
-    // the one the window returns to.
-    if (!IsMaximized() && !IsFullScreen()) {
-        const wxSize pages = PagesRoom();
-        wxSize room = NeededRoom(pages);
-        if (!exact)
-            room.IncTo(Room());
-        room = WithScrollBarRoom(pages, room);
-        // The client size, not the outer one: a window manager's decorations
-        // come on top.
-        if (room != Room())
-            SetClientSize(room - wxSize(0, ToolBarHeight()));
-        if (IsShown())
-            KeepOnWorkArea();
-    }
-    // Where the work area holds less than the pages need, the page area
-    // scrolls over the rest.
-    RelayOut();
-    // A page whose content grew within the room it has shares it out anew.
-    for (const auto& unit : m_units) {
-        if (wxWindow* page = unit->GetPage())
-            page->Layout();
-    }
-}
-
-void CStrahlkonStudioDlg::OnPageNeedsRoom(wxCommandEvent&)
-{
-    // Asked from inside a page's layout: the frame fits once that is over.
-    RequestFit();
-}
-
-void CStrahlkonStudioDlg::OnSize(wxSizeEvent& event)
-{
-    event.Skip();
-    // The window manager's decorations, told late, or a size it gave the
-    // window, may take the window past the work area.
-    if (!NeedsToComeBack())
-        return;
-    // A size that the user still drags is the window manager's: it would
-    // undo a move made meanwhile once the drag ends.
-    if (wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
-        m_fitAfterDrag = true;
-    else
-        RequestFit();
-}
-
-bool CStrahlkonStudioDlg::NeedsToComeBack() const
-{
-    return IsShown() && !IsIconized() && !IsMaximized() && !IsFullScreen() && !WorkArea().Contains(GetRect());
-}
-
-void CStrahlkonStudioDlg::FitAfterDrag()
-{
-    if (!m_fitAfterDrag || wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
-        return;
-    if (!NeedsToComeBack()) {
-        m_fitAfterDrag = false;
-        return;
-    }
-    const wxRect before = GetRect();
-    FitToContent(false);
-    // The window manager may end the drag only after this fit and put the
-    // window back where the drag left it: the next tick looks again, unless
-    // the fit could change nothing.
-    if (GetRect() == before)
-        m_fitAfterDrag = false;
-}
-
-void CStrahlkonStudioDlg::RequestFit()
-{
-    if (m_fitPending)
-        return;
-    m_fitPending = true;
-    CallAfter([this] {
-        if (m_fitPending)
-            FitToContent(false);
-    });
 }
 
 void CStrahlkonStudioDlg::OnAbout(wxCommandEvent&)
@@ -854,7 +650,7 @@ void CStrahlkonStudioDlg::OnTimer(wxTimerEvent&)
 {
     if (m_port)
         VeskCommPortIdle(m_port);
-    FitAfterDrag();
+    m_fit->FitAfterDrag();
 }
 
 void CStrahlkonStudioDlg::OnUnitLost(void* context, VESKCOMM_DEVICE, void* unit)

@@ -29,6 +29,7 @@ class wxNotebook;
 class CFlashDevice;
 class CFocusMark;
 class CMessageShower;
+class CWindowFit;
 
 class CStrahlkonStudioDlg : public wxFrame {
 public:
@@ -75,46 +76,12 @@ private:
     // Each list at its nominal width, or wider where its longest entry
     // needs it.
     void FitListWidths();
-    // The frame's room inside its decorations, toolbar included: the view's
-    // nominal size, or more where the toolbar or the widest device page
-    // needs it, but never more than the display's work area holds with the
-    // decorations; the pages scroll over what the room cannot hold, and
-    // where they scroll one way the room grows by that scroll bar the other
-    // way, as far as the work area allows. Exact sets that room; otherwise
-    // the frame only grows to it, or shrinks to what the work area holds.
-    // The window stays where it is, moved only as far as it takes to lie
-    // whole on the work area. A maximised window keeps the size the window
-    // manager gave it.
-    void FitToContent(bool exact);
-    // Fits once the events at hand are handled.
-    void RequestFit();
-    // What the device pages need of the frame's room, toolbar included;
-    // nothing while the notebook shows none.
-    wxSize PagesRoom();
-    wxSize NeededRoom(const wxSize& pages);
-    // room, limited to what the work area holds, and grown where the pages
-    // scroll one way by the scroll bar that takes room the other way.
-    wxSize WithScrollBarRoom(const wxSize& pages, wxSize room) const;
-    wxSize Room() const;
-    wxRect WorkArea() const;
-    wxSize LargestRoom() const;
-    void KeepOnWorkArea();
-    int ToolBarHeight() const;
-    void OnPageNeedsRoom(wxCommandEvent& event);
-    void OnSize(wxSizeEvent& event);
-    // Whether the window lies past the work area in a state that it fits in.
-    bool NeedsToComeBack() const;
-    // A size past the work area that the user dragged: fitted once no mouse
-    // button is held any more, at each tick until the window lies on the
-    // work area.
-    void FitAfterDrag();
     void ShowNotFound(bool show);
     // Gives the focus back to the control the user had; where that is gone
     // or hidden, the unit tabs take it, or the demo button while no unit is
     // there.
     void KeepFocus(const CFocusMark& focus);
     void DeleteAllUnits();
-    void RelayOut();
     // The saved position, applied only where a screen shows the window.
     void RestorePosition(long x, long y);
     CFlashDevice* CreateUnit(VESKCOMM_DEVICE device);
@@ -123,9 +90,6 @@ private:
     void OnStudioSpin(wxSpinEvent& event);
     void OnAddressFocusLost(wxFocusEvent& event);
     void OnZoom(wxCommandEvent& event);
-    // The room inside the frame's decorations (toolbar included) of the
-    // full or compact view.
-    static wxSize ViewSize(bool full);
     void OnAbout(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -166,10 +130,8 @@ private:
     // The library keeps a pointer to it while a port exists.
     CommCallbacks m_callbacks{};
     bool m_loaded = false;
-    // A page asked for room; the frame fits once the asking is over.
-    bool m_fitPending = false;
-    // The user dragged the window past the work area (FitAfterDrag).
-    bool m_fitAfterDrag = false;
+    // The frame's fit to its pages, once the frame is loaded.
+    std::unique_ptr<CWindowFit> m_fit;
 
     wxDECLARE_EVENT_TABLE();
 };
