@@ -11,14 +11,13 @@
 #include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/About.h"
 #include "app/CtrlHelpers.h"
 #include "app/FlashDevice.h"
+#include "app/MainToolBar.h"
 #include "app/MessageShower.h"
 #include "app/PageArea.h"
 #include "app/WindowFit.h"
@@ -28,23 +27,10 @@
 #include "app/images/Icon16.xpm"
 #include "app/images/Icon32.xpm"
 #include "app/images/Icon48.xpm"
-#include "app/images/ToolExit.xpm"
-#include "app/images/ToolHelp.xpm"
-#include "app/images/ToolZoom.xpm"
 
 namespace {
 
 const int kTimerId = 1;
-// Nominal widths of the two lists, in dialog units.
-const int kPortListWidth = 70;
-const int kLanguageListWidth = 50;
-const int kAddressLabelWidth = 32;
-const int kToLabelWidth = 20;
-// The gap between an address label's word and the controls beside it.
-const int kAddressLabelGap = 4;
-// The studio numbers that the studio control offers.
-const int kFirstStudio = 1;
-const int kLastStudio = 20;
 const int kTimerMs = 100;
 const char* const kPortErrorCaption = " strahlkon - studio ";
 
@@ -52,26 +38,13 @@ const char* const kPortErrorCaption = " strahlkon - studio ";
 const char* const kNotFoundControls[] = {"IDC_DEMO",      "IDC_NOTFOUND",  "IDC_NOTFOUND1", "IDC_NOTFOUND2",
                                          "IDC_NOTFOUND3", "IDC_NOTFOUND4", "IDC_NOTFOUND5"};
 
-// Only the full view shows these toolbar controls.
-const char* const kFullViewControls[] = {"IDC_ADDRESSFROM", "IDC_ADDRESSTO", "IDC_ADDRESS", "IDC_TO", "IDC_LANGUAGE"};
-
 struct NamedText {
     const char* name;
     int textId;  // English
 };
 
-const NamedText kFrameTexts[] = {
-    {"IDC_ADDRESS", 2008},   {"IDC_TO", 2009},        {"IDC_NOTFOUND", 2101},  {"IDC_NOTFOUND1", 2102},
-    {"IDC_NOTFOUND2", 2103}, {"IDC_NOTFOUND3", 2104}, {"IDC_NOTFOUND4", 2106}, {"IDC_NOTFOUND5", 2105},
-};
-
-const NamedText kToolHelp[] = {{"IDC_EXIT", 2074}, {"IDC_ZOOM", 2075}, {"IDC_HELPGENERAL", 2078}};
-
-const NamedText kControlToolTips[] = {{"IDC_COMSELECT", 2076},
-                                      {"IDC_STUDIOSELECT", 2077},
-                                      {"IDC_ADDRESSFROM", 2079},
-                                      {"IDC_ADDRESSTO", 2080},
-                                      {"IDC_LANGUAGE", 2081}};
+const NamedText kNotFoundTexts[] = {{"IDC_NOTFOUND", 2101},  {"IDC_NOTFOUND1", 2102}, {"IDC_NOTFOUND2", 2103},
+                                    {"IDC_NOTFOUND3", 2104}, {"IDC_NOTFOUND4", 2106}, {"IDC_NOTFOUND5", 2105}};
 
 const int kLanguageNameText = 2001;
 const int kInitializeText = 2003;
@@ -113,7 +86,6 @@ CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families
     m_loaded = m_notebook != nullptr;
     if (!m_loaded)
         return;
-    m_fit = std::make_unique<CWindowFit>(*this, *m_notebook, m_units, m_settings);
 
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     SetBackgroundColour(face);
@@ -128,7 +100,18 @@ CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families
     icons.AddIcon(wxIcon(icon48_xpm));
     SetIcons(icons);
 
-    CreateToolBarControls();
+    m_tools = std::make_unique<CMainToolBar>(*this);
+    m_portList = m_tools->PortList();
+    m_studioSelect = m_tools->StudioSelect();
+    m_languageList = m_tools->LanguageList();
+    m_addressFrom = m_tools->AddressFrom();
+    m_addressTo = m_tools->AddressTo();
+    // Focus events do not rise to the frame.
+    for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
+        field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
+    // Each control of the toolbar is a stop of the Tab key of its own.
+    StepTabThroughTools(GetToolBar());
+    m_fit = std::make_unique<CWindowFit>(*this, *m_notebook, m_units, m_settings);
 }
 
 CStrahlkonStudioDlg::~CStrahlkonStudioDlg()
@@ -161,50 +144,10 @@ bool CStrahlkonStudioDlg::Show(bool show)
     const bool changed = wxFrame::Show(show);
     // Measured again now that the port list is on the screen.
     if (changed && show && m_loaded) {
-        FitListWidths();
+        m_tools->FitListWidths();
         m_fit->FitToContent(false);
     }
     return changed;
-}
-
-void CStrahlkonStudioDlg::CreateToolBarControls()
-{
-    wxToolBar* bar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY, "toolbar");
-    bar->SetToolBitmapSize(wxSize(20, 20));
-    // Widths in dialog units of the frame; heights stay the control's own.
-    const auto width = [this](int dialogUnits) { return wxSize(DialogWidth(dialogUnits), -1); };
-
-    bar->AddTool(XRCID("IDC_EXIT"), wxString(), wxBitmap(tool_exit_xpm));
-    m_portList = new wxComboBox(bar, XRCID("IDC_COMSELECT"), wxString(), wxDefaultPosition, width(kPortListWidth), 0,
-                                nullptr, wxCB_READONLY);
-    bar->AddControl(m_portList);
-    bar->AddControl(new wxStaticText(bar, XRCID("IDC_STUDIO_LA"), " studio"));
-    // Narrower than its own buttons on this toolkit at the nominal width.
-    m_studioSelect = new wxSpinCtrl(bar, XRCID("IDC_STUDIOSELECT"), "1", wxDefaultPosition, wxDefaultSize,
-                                    wxSP_ARROW_KEYS | wxALIGN_RIGHT, kFirstStudio, kLastStudio, kFirstStudio);
-    bar->AddControl(m_studioSelect);
-    bar->AddTool(XRCID("IDC_ZOOM"), wxString(), wxBitmap(tool_zoom_xpm));
-    bar->AddTool(XRCID("IDC_HELPGENERAL"), wxString(), wxBitmap(tool_help_xpm));
-    m_languageList = new wxComboBox(bar, XRCID("IDC_LANGUAGE"), wxString(), wxDefaultPosition,
-                                    width(kLanguageListWidth), 0, nullptr, wxCB_READONLY);
-    bar->AddControl(m_languageList);
-    bar->AddControl(new wxStaticText(bar, XRCID("IDC_ADDRESS"), "From", wxDefaultPosition, width(kAddressLabelWidth),
-                                     wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE));
-    m_addressFrom =
-        new wxTextCtrl(bar, XRCID("IDC_ADDRESSFROM"), wxString(), wxDefaultPosition, width(20), wxTE_PROCESS_ENTER);
-    bar->AddControl(m_addressFrom);
-    bar->AddControl(new wxStaticText(bar, XRCID("IDC_TO"), "To", wxDefaultPosition, width(kToLabelWidth),
-                                     wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE));
-    m_addressTo =
-        new wxTextCtrl(bar, XRCID("IDC_ADDRESSTO"), wxString(), wxDefaultPosition, width(20), wxTE_PROCESS_ENTER);
-    bar->AddControl(m_addressTo);
-    bar->Realize();
-
-    // Focus events do not rise to the frame.
-    for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
-        field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
-    // Each control of the toolbar is a stop of the Tab key of its own.
-    StepTabThroughTools(bar);
 }
 
 bool CStrahlkonStudioDlg::InitFrame()
@@ -212,7 +155,8 @@ bool CStrahlkonStudioDlg::InitFrame()
     const CStudioSettings stored = CStudioSettings::Load(m_config);
     // The control cannot show any other studio; the one shown is the one
     // searched and stored.
-    const uint8_t studio = static_cast<uint8_t>(std::clamp<int>(stored.studio, kFirstStudio, kLastStudio));
+    const uint8_t studio =
+        static_cast<uint8_t>(std::clamp<int>(stored.studio, CMainToolBar::kFirstStudio, CMainToolBar::kLastStudio));
 
     m_callbacks = CommCallbacks{};
     m_callbacks.pfnDeviceLost = &CStrahlkonStudioDlg::OnUnitLost;
@@ -343,66 +287,11 @@ void CStrahlkonStudioDlg::SetLanguage(uint16_t language)
         m_languageList->Append(GetString(kLanguageNameText + GetLanguageTextOffset(n)));
     for (int i = 0; i < VeskCommGetNumberOfPorts(); ++i)
         m_portList->Append(wxString::FromUTF8(VeskCommGetPortName(i)));
-    FitListWidths();
-    for (const NamedText& text : kFrameTexts)
+    m_tools->FitListWidths();
+    for (const NamedText& text : kNotFoundTexts)
         SetCtrlText(this, XRCID(text.name), GetString(text.textId + offset));
-    FitAddressLabels();
-    SetToolTips(offset);
+    m_tools->SetTexts(offset);
     m_fit->FitToContent(true);
-}
-
-void CStrahlkonStudioDlg::FitAddressLabels()
-{
-    // Each address label is its word with the same gap on either side, in
-    // every language: the word stands centred, as far from the field beside
-    // it as from the control on its other side. Widths of their own would
-    // leave a short word far from its field and make a long one touch it.
-    for (const char* name : {"IDC_ADDRESS", "IDC_TO"}) {
-        if (wxWindow* label = FindWindow(XRCID(name))) {
-            const int gap = label->ConvertDialogToPixels(wxSize(kAddressLabelGap, 0)).x;
-            const wxSize size(label->GetTextExtent(label->GetLabel()).x + 2 * gap, wxDefaultCoord);
-            // Its width at creation is its smallest no more.
-            label->SetMinSize(size);
-            label->SetSize(size);
-        }
-    }
-}
-
-int CStrahlkonStudioDlg::DialogWidth(int dialogUnits) const
-{
-    return ConvertDialogToPixels(wxSize(dialogUnits, 0)).x;
-}
-
-void CStrahlkonStudioDlg::FitListWidths()
-{
-    // The nominal widths cut names off ("deutsc", an adapter's description)
-    // with this toolkit's fonts and list buttons. Both lists take the frame
-    // and button around their text as the port list has them: it shows in
-    // both views, and the toolkit measures a list that is not on the screen
-    // too narrow. A hidden list is left as it is: the toolkit would not take
-    // its new width; it is fitted when it shows again.
-    const int decoration = m_portList->GetSizeFromTextSize(0).x;
-    const auto fit = [this, decoration](wxComboBox* list, int dialogUnits) {
-        if (!list->IsShown())
-            return;
-        int longest = 0;
-        for (const wxString& entry : list->GetStrings())
-            longest = std::max(longest, list->GetTextExtent(entry).x);
-        list->SetSize(std::max(DialogWidth(dialogUnits), longest + decoration), wxDefaultCoord);
-    };
-    fit(m_languageList, kLanguageListWidth);
-    fit(m_portList, kPortListWidth);
-}
-
-void CStrahlkonStudioDlg::SetToolTips(uint16_t offset)
-{
-    wxToolBar* bar = GetToolBar();
-    for (const NamedText& tool : kToolHelp)
-        bar->SetToolShortHelp(XRCID(tool.name), GetString(tool.textId + offset));
-    for (const NamedText& control : kControlToolTips) {
-        if (wxWindow* window = FindWindow(XRCID(control.name)))
-            window->SetToolTip(GetString(control.textId + offset));
-    }
 }
 
 uint16_t CStrahlkonStudioDlg::GetLanguageTextOffset(int16_t language)
@@ -570,13 +459,12 @@ void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
     const wxSize margin = GetClientSize() - m_notebook->GetSize();
     m_settings.fullView = !m_settings.fullView;
     const bool full = IsFullView();
-    for (const char* name : kFullViewControls)
-        ShowCtrl(this, XRCID(name), full);
+    m_tools->ShowFullView(full);
     for (const auto& unit : m_units) {
         if (CFlashDevicePropertyPage* page = unit->GetPage())
             page->SetFullView(full);
     }
-    FitListWidths();
+    m_tools->FitListWidths();
     m_fit->FitToContent(true);
     // A notebook hidden while no unit is present may be larger than the
     // compact frame; its sizer places it once it shows, as it places a

@@ -1,7 +1,8 @@
 // The main window: a toolbar with the port, studio, address range, view and
 // language, and a notebook with one device page per unit that the library
 // finds. It owns the port and the GUI unit objects, and drives the library
-// from its 100 ms timer.
+// from its 100 ms timer. The toolbar's making and measures (CMainToolBar)
+// and the window's fit to its pages (CWindowFit) are collaborators it owns.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,7 @@ class wxTextCtrl;
 class wxNotebook;
 class CFlashDevice;
 class CFocusMark;
+class CMainToolBar;
 class CMessageShower;
 class CWindowFit;
 
@@ -67,15 +69,6 @@ public:
     CFlashDevice* GetSelectedDevice() const;
 
 private:
-    void CreateToolBarControls();
-    void SetToolTips(uint16_t offset);
-    int DialogWidth(int dialogUnits) const;
-    // The address labels as wide as their words with the same gap on
-    // either side.
-    void FitAddressLabels();
-    // Each list at its nominal width, or wider where its longest entry
-    // needs it.
-    void FitListWidths();
     void ShowNotFound(bool show);
     // Gives the focus back to the control the user had; where that is gone
     // or hidden, the unit tabs take it, or the demo button while no unit is
@@ -112,7 +105,7 @@ private:
     // In notebook page order: the page of entry i is page i.
     std::vector<std::unique_ptr<CFlashDevice>> m_units;
     wxNotebook* m_notebook = nullptr;
-    // Toolbar controls, owned by the toolbar.
+    // The toolbar's controls (m_tools), owned by the toolbar.
     wxComboBox* m_portList = nullptr;
     wxSpinCtrl* m_studioSelect = nullptr;
     wxComboBox* m_languageList = nullptr;
@@ -130,7 +123,9 @@ private:
     // The library keeps a pointer to it while a port exists.
     CommCallbacks m_callbacks{};
     bool m_loaded = false;
-    // The frame's fit to its pages, once the frame is loaded.
+    // The frame's toolbar and its fit to its pages, once the frame is
+    // loaded.
+    std::unique_ptr<CMainToolBar> m_tools;
     std::unique_ptr<CWindowFit> m_fit;
 
     wxDECLARE_EVENT_TABLE();
