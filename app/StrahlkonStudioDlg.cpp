@@ -243,6 +243,10 @@ void CStrahlkonStudioDlg::CreateToolBarControls()
     for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
         field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
     g_signal_connect(bar->GTKGetToolbar(), "key-press-event", G_CALLBACK(OnToolBarKey), nullptr);
+    GtkWidget* studio = m_studioSelect->GetHandle();
+    g_signal_connect(studio, "button-press-event", G_CALLBACK(OnStudioButtonPress), this);
+    g_signal_connect(studio, "button-release-event", G_CALLBACK(OnStudioButtonRelease), this);
+    g_signal_connect(studio, "grab-notify", G_CALLBACK(OnStudioGrabbed), this);
 }
 
 bool CStrahlkonStudioDlg::InitFrame()
@@ -356,6 +360,8 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
 
 void CStrahlkonStudioDlg::ReadSettingsAndApply()
 {
+    // Every change waiting is read with the rest.
+    m_applyPending = false;
     // As atoi: leading blanks and a sign, digits up to the first other
     // character, 0 without any.
     const auto readAddress = [this](const char* name) {
@@ -597,10 +603,69 @@ CFlashDevice* CStrahlkonStudioDlg::GetSelectedDevice() const
     return nullptr;
 }
 
+void CStrahlkonStudioDlg::RequestApply()
+{
+    m_applyPending = true;
+    QueueApply();
+}
+
+void CStrahlkonStudioDlg::QueueApply()
+{
+    if (m_applyQueued)
+        return;
+    m_applyQueued = true;
+    CallAfter(&CStrahlkonStudioDlg::ApplyRequested);
+}
+
+void CStrahlkonStudioDlg::ApplyRequested()
+{
+    m_applyQueued = false;
+    // The release queues the call again; a reopening under way has read the
+    // controls itself.
+    if (!m_applyPending || m_studioButton != 0 || m_busy)
+        return;
+    ReadSettingsAndApply();
+}
+
+int CStrahlkonStudioDlg::OnStudioButtonPress(GtkWidget*, GdkEventButton* button, void* frame)
+{
+    // The field follows the first button pressed until that one is let go.
+    auto* self = static_cast<CStrahlkonStudioDlg*>(frame);
+    if (self->m_studioButton == 0 && button->type == GDK_BUTTON_PRESS)
+        self->m_studioButton = button->button;
+    return FALSE;
+}
+
+int CStrahlkonStudioDlg::OnStudioButtonRelease(GtkWidget*, GdkEventButton* button, void* frame)
+{
+    auto* self = static_cast<CStrahlkonStudioDlg*>(frame);
+    if (button->button == self->m_studioButton)
+        self->EndStudioHold();
+    return FALSE;
+}
+
+void CStrahlkonStudioDlg::OnStudioGrabbed(GtkWidget*, int wasGrabbed, void* frame)
+{
+    // A window that takes the pointer (a message box) stops the arrow, and
+    // the release goes to that window.
+    if (!wasGrabbed)
+        static_cast<CStrahlkonStudioDlg*>(frame)->EndStudioHold();
+}
+
+void CStrahlkonStudioDlg::EndStudioHold()
+{
+    m_studioButton = 0;
+    // Queued, the apply runs once the field has stopped its arrow too.
+    if (m_applyPending)
+        QueueApply();
+}
+
 void CStrahlkonStudioDlg::OnSettingChanged(wxCommandEvent&)
 {
+    // The frame's own updates of its controls while it reopens the port
+    // raise events too.
     if (!m_busy)
-        ReadSettingsAndApply();
+        RequestApply();
 }
 
 void CStrahlkonStudioDlg::OnStudioSpin(wxSpinEvent& event)
@@ -612,7 +677,7 @@ void CStrahlkonStudioDlg::OnAddressFocusLost(wxFocusEvent& event)
 {
     event.Skip();
     if (!m_busy && !IsBeingDeleted())
-        ReadSettingsAndApply();
+        RequestApply();
 }
 
 void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)

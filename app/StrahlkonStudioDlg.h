@@ -17,6 +17,9 @@
 #include "app/UnitFamilies.h"
 #include "comm/VeskComm.h"
 
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GdkEventButton GdkEventButton;
+
 class wxActivateEvent;
 class wxBookCtrlEvent;
 class wxComboBox;
@@ -113,6 +116,20 @@ private:
     void RestorePosition(long x, long y);
     CFlashDevice* CreateUnit(VESKCOMM_DEVICE device);
 
+    // A setting the user changed is applied once the control's event is
+    // over, together with every other change made until then, and not while
+    // a button is held on the studio field: its arrow steps again when held
+    // past the toolkit's repeat delay, which a long search in between would
+    // reach before the release.
+    void RequestApply();
+    void QueueApply();
+    void ApplyRequested();
+    // The studio field's pointer button, as its arrows see it.
+    static int OnStudioButtonPress(GtkWidget* field, GdkEventButton* button, void* frame);
+    static int OnStudioButtonRelease(GtkWidget* field, GdkEventButton* button, void* frame);
+    static void OnStudioGrabbed(GtkWidget* field, int wasGrabbed, void* frame);
+    void EndStudioHold();
+
     void OnSettingChanged(wxCommandEvent& event);
     void OnStudioSpin(wxSpinEvent& event);
     void OnAddressFocusLost(wxFocusEvent& event);
@@ -150,6 +167,12 @@ private:
     wxTextCtrl* m_addressTo = nullptr;
     wxTimer m_timer;
     uint8_t m_busy = 0;
+    // A setting changed by the user waits to be applied; a call to apply it
+    // is queued.
+    bool m_applyPending = false;
+    bool m_applyQueued = false;
+    // The pointer button held on the studio field, 0 for none.
+    unsigned m_studioButton = 0;
     uint16_t m_language = 0;
     // What the frame has applied and shows; its position is taken when the
     // frame closes.

@@ -303,6 +303,7 @@ void ProgramTest::Choose(wxComboBox* list, int index)
     event.SetEventObject(list);
     event.SetInt(index);
     list->ProcessWindowEvent(event);
+    LetSettingApply();
 }
 
 void ProgramTest::SpinStudio(int studio)
@@ -312,6 +313,7 @@ void ProgramTest::SpinStudio(int studio)
     event.SetEventObject(StudioSelect());
     event.SetPosition(studio);
     StudioSelect()->ProcessWindowEvent(event);
+    LetSettingApply();
 }
 
 void ProgramTest::EnterAddresses(const wxString& from, const wxString& to)
@@ -321,6 +323,13 @@ void ProgramTest::EnterAddresses(const wxString& from, const wxString& to)
     wxCommandEvent event(wxEVT_TEXT_ENTER, AddressTo()->GetId());
     event.SetEventObject(AddressTo());
     AddressTo()->ProcessWindowEvent(event);
+    LetSettingApply();
+}
+
+void ProgramTest::LetSettingApply()
+{
+    // The program applies a setting once the control's event is over.
+    wxTheApp->ProcessPendingEvents();
 }
 
 void ProgramTest::ClickTool(const char* name)

@@ -125,6 +125,8 @@ protected:
     void ClickTool(const char* name);
     void ClickButton(const char* name);
     void SelectPage(int index);
+    // What the program does once the event of a changed setting is over.
+    static void LetSettingApply();
 
     // A running program that a test leaves to the next: its bus, the
     // application object, the clock and the families it was started with.

@@ -27,8 +27,9 @@ protected:
     void TearDown() override;
 
     // Starts the bus with the units (vesk-simbus's ADDRESS:STUDIO:TYPE...
-    // words), then the program in the language (1 to 4) and view, searching
-    // addresses first to last; true once it shows a page for each unit.
+    // words), then the program on studio 1 in the language (1 to 4) and
+    // view, searching addresses first to last; true once it shows a page for
+    // each unit of studio 1.
     bool StartRunning(const std::vector<std::string>& units, int language, bool full, int first, int last);
     // Selects each device page in turn, as a user clicking its tab, waits
     // until its unit has answered every request its page made and the
