@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/iconbndl.h>
@@ -322,6 +323,9 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         // works with takes the focus back afterwards, so that the keyboard
         // steps on from where it was.
         const CFocusMark focus(this);
+        // The pages leave the screen before they go, so that none of them is
+        // shown or laid out again while the others are removed.
+        m_notebook->Hide();
         // Closing loses every unit through the callback, which removes its page.
         VESKCOMM_PORT old = m_port;
         m_port = nullptr;
@@ -605,6 +609,8 @@ CFlashDevice* CStrahlkonStudioDlg::GetSelectedDevice() const
 
 void CStrahlkonStudioDlg::RequestApply()
 {
+    if (m_closing)
+        return;
     m_applyPending = true;
     QueueApply();
 }
@@ -622,7 +628,7 @@ void CStrahlkonStudioDlg::ApplyRequested()
     m_applyQueued = false;
     // The release queues the call again; a reopening under way has read the
     // controls itself.
-    if (!m_applyPending || m_studioButton != 0 || m_busy)
+    if (!m_applyPending || m_studioButton != 0 || m_busy || m_closing)
         return;
     ReadSettingsAndApply();
 }
@@ -884,6 +890,14 @@ void CStrahlkonStudioDlg::OnClose(wxCloseEvent& event)
     m_settings.x = position.x;
     m_settings.y = position.y;
     m_settings.SavePlacement(m_config);
+    // The window leaves the screen at once; the port and the pages go once
+    // it is out of sight. What the focus leaving it changes is not applied.
+    m_closing = true;
+    Hide();
+    gdk_display_flush(gdk_display_get_default());
+    // The frame is deleted when the program is next idle, which a hidden
+    // window alone would not bring.
+    wxWakeUpIdle();
     event.Skip();
 }
 
@@ -909,8 +923,10 @@ void CStrahlkonStudioDlg::OnDemo(wxCommandEvent&)
 void CStrahlkonStudioDlg::OnDevicePageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
-    // A page that shows now takes its place, which it may have had before.
-    if (auto* shown = wxDynamicCast(m_notebook ? m_notebook->GetCurrentPage() : nullptr, CPageArea)) {
+    // A page that shows now takes its place, which it may have had before;
+    // while the notebook is hidden its pages are placed when it shows again.
+    auto* book = m_notebook && m_notebook->IsShown() ? m_notebook : nullptr;
+    if (auto* shown = wxDynamicCast(book ? book->GetCurrentPage() : nullptr, CPageArea)) {
         shown->FitToLayout();
         if (wxWindow* page = shown->Page())
             page->Layout();

@@ -173,6 +173,8 @@ private:
     bool m_applyQueued = false;
     // The pointer button held on the studio field, 0 for none.
     unsigned m_studioButton = 0;
+    // Once the window closes, no setting is applied any more.
+    bool m_closing = false;
     uint16_t m_language = 0;
     // What the frame has applied and shows; its position is taken when the
     // frame closes.
