@@ -137,6 +137,7 @@ wxBEGIN_EVENT_TABLE(CStrahlkonStudioDlg, wxFrame)
     EVT_TOOL(XRCID("IDC_EXIT"), CStrahlkonStudioDlg::OnExit)
     EVT_CLOSE(CStrahlkonStudioDlg::OnClose)
     EVT_SIZE(CStrahlkonStudioDlg::OnSize)
+    EVT_IDLE(CStrahlkonStudioDlg::OnIdle)
     EVT_TEXT_ENTER(wxID_ANY, CStrahlkonStudioDlg::OnSettingChanged)
     EVT_BUTTON(XRCID("IDC_DEMO"), CStrahlkonStudioDlg::OnDemo)
     EVT_MENU(wxID_EXIT, CStrahlkonStudioDlg::OnExit)
@@ -323,9 +324,6 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         // works with takes the focus back afterwards, so that the keyboard
         // steps on from where it was.
         const CFocusMark focus(this);
-        // The pages leave the screen before they go, so that none of them is
-        // shown or laid out again while the others are removed.
-        m_notebook->Hide();
         // Closing loses every unit through the callback, which removes its page.
         VESKCOMM_PORT old = m_port;
         m_port = nullptr;
@@ -474,10 +472,34 @@ void CStrahlkonStudioDlg::ShowNotFound(bool show)
 void CStrahlkonStudioDlg::DeleteAllUnits()
 {
     m_units.clear();
-    m_notebook->DeleteAllPages();
+    // The pages wait out of sight in the hidden notebook and go while the
+    // program is idle (OnIdle): the new search does not wait for them.
+    m_pagesToGo = m_notebook->GetPageCount() > 0;
     m_focusWindow = nullptr;
     ShowNotFound(true);
     RelayOut();
+}
+
+void CStrahlkonStudioDlg::DeletePagesToGo()
+{
+    if (m_pagesToGo && m_notebook)
+        m_notebook->DeleteAllPages();
+    m_pagesToGo = false;
+}
+
+void CStrahlkonStudioDlg::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_pagesToGo || !m_notebook)
+        return;
+    // One page at a time, from the last: the service timer's tick, which
+    // sends the search, goes first in between.
+    const size_t count = m_notebook->GetPageCount();
+    if (count > 0)
+        m_notebook->DeletePage(count - 1);
+    m_pagesToGo = count > 1;
+    if (m_pagesToGo)
+        event.RequestMore();
 }
 
 void CStrahlkonStudioDlg::KeepFocus(const CFocusMark& focus)
@@ -500,7 +522,8 @@ void CStrahlkonStudioDlg::RelayOut()
     // area scrolls over what its room cannot hold.
     if (m_notebook) {
         m_notebook->GetParent()->Layout();
-        for (size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+        // A hidden notebook's pages take their places when it shows again.
+        for (size_t i = 0; m_notebook->IsShown() && i < m_notebook->GetPageCount(); ++i) {
             if (auto* area = wxDynamicCast(m_notebook->GetPage(i), CPageArea))
                 area->FitToLayout();
         }
@@ -534,6 +557,7 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
 {
     const wxString label =
         GetString(kUnitText + GetTextOffset()) + wxString::Format("%d", unit->GetAddress()) + "-" + unit->GetTypeName();
+    DeletePagesToGo();
     const size_t n = m_notebook->GetPageCount();
     // A unit found while the user works with a control leaves the focus
     // there; the first page takes it from the demo button, which hides.
@@ -562,7 +586,19 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
 {
     const auto entry =
         std::find_if(m_units.begin(), m_units.end(), [unit](const auto& listed) { return listed.get() == unit; });
+    if (entry != m_units.end() && m_busy) {
+        // A reopening: the page stays in the notebook, which hides with the
+        // last unit, until the new search is under way (DeleteAllUnits).
+        m_units.erase(entry);
+        m_focusWindow = nullptr;
+        if (m_units.empty()) {
+            ShowNotFound(true);
+            RelayOut();
+        }
+        return;
+    }
     if (entry != m_units.end()) {
+        DeletePagesToGo();
         const CFocusMark focus(this);
         const int index = static_cast<int>(entry - m_units.begin());
         bool wasSelected = false;
@@ -581,9 +617,8 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
             // the first unit takes over instead.
             m_notebook->SetSelection(0);
         }
-        // The focus that went with the page goes to the first unit's tab;
-        // a reopening gives it back itself once it is done.
-        if (!m_busy && m_notebook)
+        // The focus that went with the page goes to the first unit's tab.
+        if (m_notebook)
             KeepFocus(focus);
     }
     if (m_notebook)

@@ -25,6 +25,7 @@ class wxBookCtrlEvent;
 class wxComboBox;
 class wxConfigBase;
 class wxFocusEvent;
+class wxIdleEvent;
 class wxSpinCtrl;
 class wxSpinEvent;
 class wxTextCtrl;
@@ -111,6 +112,10 @@ private:
     // there.
     void KeepFocus(const CFocusMark& focus);
     void DeleteAllUnits();
+    // Deletes the pages a reopening left to go, all at once: before the
+    // notebook takes a page or loses one.
+    void DeletePagesToGo();
+    void OnIdle(wxIdleEvent& event);
     void RelayOut();
     // The saved position, applied only where a screen shows the window.
     void RestorePosition(long x, long y);
@@ -175,6 +180,9 @@ private:
     unsigned m_studioButton = 0;
     // Once the window closes, no setting is applied any more.
     bool m_closing = false;
+    // Every page the hidden notebook holds is of a unit that a reopening
+    // lost, and goes while the program is idle.
+    bool m_pagesToGo = false;
     uint16_t m_language = 0;
     // What the frame has applied and shows; its position is taken when the
     // frame closes.

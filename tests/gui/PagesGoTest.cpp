@@ -1,14 +1,15 @@
 // Pages go at once: a reopening for another studio or language takes the
-// notebook off the screen before its pages go, so that none of the pages
-// still there is shown or laid out again while the others are removed; closing the window, with the exit tool or the
-// close box, takes it off the screen before the port is closed and any page or unit goes, and stores its place and view
-// as they stood.
+// notebook off the screen before its pages go and sends the new search
+// before it destroys them, one at a time while the program is idle, none of
+// them shown or laid out again meanwhile; closing the window, with the exit
+// tool or the close box, takes it off the screen before the port is closed
+// and any page or unit goes, and stores its place and view as they stood.
 #include "ProgramFixture.h"
 
 #include <gtk/gtk.h>
 
 #include <deque>
-#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ protected:
         }
         WriteConfig("[VeskStudio]\nPort=" + std::to_string(BusPortNumber()) +
                     "\nStudio=1\nStart=1\nEnd=" + std::to_string(kUnits) + "\nLanguage=1\n");
+        m_port = BusPortNumber();
         ASSERT_TRUE(Start());
         ASSERT_TRUE(RunUntil([&] { return Notebook()->GetPageCount() == static_cast<size_t>(kUnits); }, 400));
         ASSERT_TRUE(guitest::WaitForSettledLayout(Window()));
@@ -99,37 +101,52 @@ protected:
             pages.emplace_back(Notebook()->GetPage(i), DevicePage(i));
         return pages;
     }
+
+    int m_port = 0;
 };
 
-struct Action {
+// A reopening as ApplySettings makes it: port, studio and language.
+struct Reopening {
     const char* what;
-    std::function<void()> make;
+    uint8_t studio;
+    uint8_t language;
 };
 
-TEST_F(PagesGoTest, AReopeningShowsAndLaysOutNoneOfThePagesWhileTheyGo)
+TEST_F(PagesGoTest, AReopeningSendsTheNewSearchBeforeItsPagesGoAndShowsAndLaysOutNoneOfThem)
 {
     StartWithUnits();
-    // Each switch from the pages of the one before; the page the user looks
-    // at first, then one in the middle.
-    const Action switches[] = {
-        {"a studio switch", [this] { SpinStudio(2); }},
-        {"a switch back", [this] { SpinStudio(1); }},
-        {"a language switch", [this] { Choose(LanguageList(), 1); }},
+    std::ostringstream frames;
+    bus.SetLog(&frames);
+    // Each from the pages of the one before; the page the user looks at
+    // first, then one in the middle.
+    const Reopening reopenings[] = {
+        {"a studio switch", 2, 1},
+        {"a switch back", 1, 1},
+        {"a language switch", 1, 2},
     };
     size_t watched = 0;
-    for (const Action& change : switches) {
-        SCOPED_TRACE(change.what);
+    for (const Reopening& reopening : reopenings) {
+        SCOPED_TRACE(reopening.what);
         ASSERT_TRUE(RunUntil([&] { return Notebook()->GetPageCount() == static_cast<size_t>(kUnits); }, 400));
         ASSERT_TRUE(guitest::WaitForSettledLayout(Window()));
         Notebook()->SetSelection(watched);
         watched = kUnits / 2;
         ASSERT_TRUE(guitest::WaitForSettledLayout(Window()));
         PageWatch watch(Pages());
-        change.make();
-        EXPECT_EQ(watch.Left(), 0) << "the reopening left pages";
+        frames.str("");
+        Window()->ApplySettings(static_cast<uint8_t>(m_port), reopening.studio, 1, kUnits, reopening.language);
+        EXPECT_FALSE(Notebook()->IsShown());
+        EXPECT_EQ(watch.Left(), kUnits) << "pages went before the new search";
+        // The next tick of the service timer sends the search.
+        Tick();
+        const std::string search = " studio " + std::to_string(reopening.studio) + " command 101";
+        EXPECT_NE(frames.str().find(search), std::string::npos) << frames.str();
+        EXPECT_EQ(watch.Left(), kUnits) << "pages went before the new search";
+        ASSERT_TRUE(guitest::WaitFor([&] { return watch.Left() == 0; })) << "pages were left";
         EXPECT_EQ(watch.Maps(), 0) << "pages were shown again while they went";
         EXPECT_EQ(watch.PageSizes(), 0) << "pages were laid out while they went";
     }
+    bus.SetLog(nullptr);
 }
 
 // The exit tool or the close box.

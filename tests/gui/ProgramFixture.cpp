@@ -328,8 +328,12 @@ void ProgramTest::EnterAddresses(const wxString& from, const wxString& to)
 
 void ProgramTest::LetSettingApply()
 {
-    // The program applies a setting once the control's event is over.
+    // The program applies a setting once the control's event is over, and
+    // takes the pages it leaves down while it is idle.
     wxTheApp->ProcessPendingEvents();
+    // Bounded, as an idle handler may ask for more for ever.
+    for (int round = 0; round < 1000 && wxTheApp->ProcessIdle(); ++round) {
+    }
 }
 
 void ProgramTest::ClickTool(const char* name)
