@@ -18,6 +18,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/About.h"
@@ -127,7 +128,7 @@ gboolean OnToolBarKey(GtkWidget* bar, GdkEventKey* key, gpointer)
 wxBEGIN_EVENT_TABLE(CStrahlkonStudioDlg, wxFrame)
     EVT_ACTIVATE(CStrahlkonStudioDlg::OnActivate)
     EVT_COMBOBOX(XRCID("IDC_COMSELECT"), CStrahlkonStudioDlg::OnSettingChanged)
-    EVT_TEXT(XRCID("IDC_STUDIOSELECT"), CStrahlkonStudioDlg::OnSettingChanged)
+    EVT_TEXT(XRCID("IDC_STUDIOSELECT"), CStrahlkonStudioDlg::OnStudioChanged)
     EVT_SPINCTRL(XRCID("IDC_STUDIOSELECT"), CStrahlkonStudioDlg::OnStudioSpin)
     EVT_COMBOBOX(XRCID("IDC_LANGUAGE"), CStrahlkonStudioDlg::OnSettingChanged)
     EVT_NOTEBOOK_PAGE_CHANGED(XRCID("IDC_DEVICETAB"), CStrahlkonStudioDlg::OnDevicePageChanged)
@@ -224,6 +225,7 @@ void CStrahlkonStudioDlg::CreateToolBarControls()
     m_studioSelect = new wxSpinCtrl(bar, XRCID("IDC_STUDIOSELECT"), "1", wxDefaultPosition, wxDefaultSize,
                                     wxSP_ARROW_KEYS | wxALIGN_RIGHT, kFirstStudio, kLastStudio, kFirstStudio);
     bar->AddControl(m_studioSelect);
+    m_studioShown = m_studioSelect->GetValue();
     bar->AddTool(XRCID("IDC_ZOOM"), wxString(), wxBitmap(tool_zoom_xpm));
     bar->AddTool(XRCID("IDC_HELPGENERAL"), wxString(), wxBitmap(tool_help_xpm));
     m_languageList = new wxComboBox(bar, XRCID("IDC_LANGUAGE"), wxString(), wxDefaultPosition,
@@ -346,6 +348,7 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         }
 
         m_studioSelect->SetValue(studio);
+        m_studioShown = studio;
         m_languageList->SetSelection(language > 0 ? language - 1 : wxNOT_FOUND);
         wxString portName;
         if (port <= m_portList->GetCount()) {
@@ -709,9 +712,37 @@ void CStrahlkonStudioDlg::OnSettingChanged(wxCommandEvent&)
         RequestApply();
 }
 
+bool CStrahlkonStudioDlg::IsLateStudioStep() const
+{
+    if (m_studioButton == 0 || m_studioSelect->GetValue() == m_studioShown)
+        return false;
+    // The press steps from its event, and so do the keys; the toolkit's
+    // repeat steps from its timer, with no event at hand, and counts only
+    // while the display still shows the button down.
+    if (GdkEvent* current = gtk_get_current_event()) {
+        gdk_event_free(current);
+        return false;
+    }
+    return m_studioButton <= wxMOUSE_BTN_RIGHT &&
+           !wxGetMouseState().ButtonIsDown(static_cast<wxMouseButton>(m_studioButton));
+}
+
+void CStrahlkonStudioDlg::OnStudioChanged(wxCommandEvent& event)
+{
+    if (m_busy)
+        return;
+    // A repeat that came due while the release waited to be seen.
+    if (IsLateStudioStep()) {
+        m_studioSelect->SetValue(m_studioShown);
+        return;
+    }
+    m_studioShown = m_studioSelect->GetValue();
+    OnSettingChanged(event);
+}
+
 void CStrahlkonStudioDlg::OnStudioSpin(wxSpinEvent& event)
 {
-    OnSettingChanged(event);
+    OnStudioChanged(event);
 }
 
 void CStrahlkonStudioDlg::OnAddressFocusLost(wxFocusEvent& event)

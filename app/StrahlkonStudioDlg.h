@@ -136,6 +136,11 @@ private:
     void EndStudioHold();
 
     void OnSettingChanged(wxCommandEvent& event);
+    // A step of the studio field's arrow that the toolkit's repeat made
+    // after the button was let go, while the program was too busy to see
+    // the release: it is taken back.
+    bool IsLateStudioStep() const;
+    void OnStudioChanged(wxCommandEvent& event);
     void OnStudioSpin(wxSpinEvent& event);
     void OnAddressFocusLost(wxFocusEvent& event);
     void OnZoom(wxCommandEvent& event);
@@ -178,6 +183,8 @@ private:
     bool m_applyQueued = false;
     // The pointer button held on the studio field, 0 for none.
     unsigned m_studioButton = 0;
+    // The studio the field showed after its last change that counted.
+    int m_studioShown = 0;
     // Once the window closes, no setting is applied any more.
     bool m_closing = false;
     // Every page the hidden notebook holds is of a unit that a reopening

@@ -27,6 +27,7 @@
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 using namespace programtest;
 
@@ -38,6 +39,10 @@ const int kUnitsPerStudio = 20;
 const int kStudios = 4;
 // As long as a hand holds a quick click.
 const int kPressMs = 150;
+// A studio that "+" held reaches after several of the toolkit's repeats.
+const int kStudioHeldTo = 4;
+// Longer than the toolkit's delay before a held arrow repeats (500 ms).
+const int kBusyPastRepeatMs = 800;
 // Busy loops for each processor.
 const int kLoadPerProcessor = 3;
 
@@ -187,7 +192,11 @@ std::string Studios(const std::set<int>& studios)
     return "{" + text + "}";
 }
 
-TEST_F(StudioPressTest, EachQuickPressOnPlusSearchesTheNextStudioAloneWhileEveryProcessorIsBusy)
+// Beside the busy loops, which slow every other test down: a suite of its
+// own, started among the first.
+class StudioPressUnderLoadTest : public StudioPressTest {};
+
+TEST_F(StudioPressUnderLoadTest, EachQuickPressOnPlusSearchesTheNextStudioAloneWhileEveryProcessorIsBusy)
 {
     std::vector<std::string> units;
     for (int studio = 1; studio <= kStudios; ++studio) {
@@ -257,6 +266,71 @@ TEST_F(StudioPressTest, APressThatAnotherWindowTakesOverSearchesTheStudioShown)
     other->Destroy();
     ASSERT_TRUE(searched) << "the studio shown was never searched: studio " << spin->GetValue() << ", studios searched "
                           << Studios(SearchedSince(mark));
+    EXPECT_EQ(SearchedSince(mark), std::set<int>{spin->GetValue()});
+}
+
+// The program too busy to see the release before the toolkit's repeat is
+// due (other work, or the toolkit restyling every page as the focus leaves
+// them): the arrow's late step is taken back, and the field searches the
+// studio the press stepped to.
+TEST_F(StudioPressTest, AStepDueWhileTheReleaseWaitsIsTakenBack)
+{
+    std::vector<std::string> units;
+    for (int studio = 1; studio <= 3; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    Hand hand;
+    ASSERT_TRUE(hand.IsThere());
+    wxSpinCtrl* spin = StudioSelect();
+    const wxPoint plus = PlusOf(spin);
+    ASSERT_NE(plus, wxDefaultPosition);
+    hand.MoveTo(plus);
+    ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); }));
+    const size_t mark = LogMark();
+    hand.Press(true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() == 2; }));
+    // The hand moves a little and lets go while the program is busy past
+    // the toolkit's repeat delay: the repeat and the events come due
+    // together, the release behind the move.
+    hand.MoveTo(plus + wxPoint(1, 0));
+    hand.Press(false);
+    wxMilliSleep(kBusyPastRepeatMs);
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] { return SearchedSince(mark).count(spin->GetValue()) > 0 && Notebook()->GetPageCount() == 1; },
+        kPatienceMs))
+        << "the search never ended";
+    EXPECT_EQ(spin->GetValue(), 2);
+    EXPECT_EQ(SearchedSince(mark), std::set<int>{2});
+}
+
+// "+" held past several of the toolkit's repeats steps the field on, and
+// the search waits for the release: it searches the studio shown then, and
+// none of those the field passed.
+TEST_F(StudioPressTest, AHeldPlusSearchesTheStudioShownAtTheReleaseAlone)
+{
+    std::vector<std::string> units;
+    // A unit on every studio the field offers.
+    for (int studio = 1; studio <= 20; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    Hand hand;
+    ASSERT_TRUE(hand.IsThere());
+    wxSpinCtrl* spin = StudioSelect();
+    const wxPoint plus = PlusOf(spin);
+    ASSERT_NE(plus, wxDefaultPosition);
+    hand.MoveTo(plus);
+    ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); }));
+    const size_t mark = LogMark();
+    hand.Press(true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() >= kStudioHeldTo; }));
+    hand.Press(false);
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] { return SearchedSince(mark).count(spin->GetValue()) > 0 && Notebook()->GetPageCount() == 1; },
+        kPatienceMs))
+        << "the search never ended: studio " << spin->GetValue() << ", studios searched "
+        << Studios(SearchedSince(mark));
     EXPECT_EQ(SearchedSince(mark), std::set<int>{spin->GetValue()});
 }
 
