@@ -1,7 +1,5 @@
 #include "app/CtrlHelpers.h"
 
-#include <gtk/gtk.h>
-
 #include <algorithm>
 
 #include <wx/anybutton.h>
@@ -17,6 +15,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/Panel.h"
+#include "controls/NativeToolkit.h"
 
 namespace {
 
@@ -65,22 +64,14 @@ wxWindow* OutermostPage(wxWindow* win)
     return page;
 }
 
-// Whether the toolkit's focus lies on win or below it: it moves at once,
-// where the program hears of it only later.
-bool HoldsNativeFocus(wxWindow* win)
-{
-    GtkWidget* widget = win->GetHandle();
-    GtkWidget* top = gtk_widget_get_toplevel(widget);
-    GtkWidget* focus = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
-    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
-}
-
-// Moves the focus from win to the next stop of scope in direction; false
-// where scope holds none there, the focus then left inside win.
-bool StepOut(wxWindow* win, GtkWidget* scope, GtkDirectionType direction)
+// Moves the focus from win to the next stop of scope, forward or back;
+// false where scope holds none there, the focus then left inside win. The
+// toolkit's focus is asked: it moves at once, where the program hears of it
+// only later.
+bool StepOut(wxWindow* win, wxWindow* scope, bool forward)
 {
     while (HoldsNativeFocus(win)) {
-        if (!gtk_widget_child_focus(scope, direction))
+        if (!StepNativeFocus(scope, forward))
             return false;
     }
     return true;
@@ -95,8 +86,7 @@ bool StepOut(wxWindow* win, GtkWidget* scope, GtkDirectionType direction)
 void HandFocusOn(wxWindow* win)
 {
     if (wxWindow* page = OutermostPage(win)) {
-        if (StepOut(win, page->GetHandle(), GTK_DIR_TAB_FORWARD) ||
-            StepOut(win, page->GetHandle(), GTK_DIR_TAB_BACKWARD))
+        if (StepOut(win, page, true) || StepOut(win, page, false))
             return;
     }
     const wxWindow* first = wxWindow::FindFocus();

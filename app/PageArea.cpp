@@ -1,13 +1,12 @@
 #include "app/PageArea.h"
 
-#include <gtk/gtk.h>
-
 #include <wx/bookctrl.h>
 #include <wx/sizer.h>
 
 #include "app/Panel.h"
 #include "controls/FocusExtentEvent.h"
 #include "controls/FocusKeepingNotebook.h"
+#include "controls/NativeToolkit.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ CPageArea::CPageArea(wxWindow* book)
     // Bars that show whenever the page is larger than the area, not the
     // toolkit's overlay indicators, which show only with the pointer near
     // the edge: the user sees that the page goes on.
-    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(m_widget), FALSE);
+    MakeScrollBarsTakeRoom(this);
     SetSizer(new wxBoxSizer(wxVERTICAL));
     // The keyboard goes through the area to the page's controls: the page is
     // made hidden, so the area would otherwise count itself as the only
@@ -64,12 +63,7 @@ void CPageArea::FitToLayout()
 
 wxSize CPageArea::ScrollBarRoom() const
 {
-    auto* scrolled = GTK_SCROLLED_WINDOW(m_widget);
-    int width = 0;
-    int height = 0;
-    gtk_widget_get_preferred_width(gtk_scrolled_window_get_vscrollbar(scrolled), nullptr, &width);
-    gtk_widget_get_preferred_height(gtk_scrolled_window_get_hscrollbar(scrolled), nullptr, &height);
-    return wxSize(width, height);
+    return RoomOfScrollBars(this);
 }
 
 void CPageArea::SetFocus()
@@ -115,5 +109,5 @@ void CPageArea::OnPageLaidOut(wxCommandEvent&)
     // below it asks for on to the window of the area's client: controls
     // placed anew, or shown after the first placing, would keep their old
     // place (or none) on the screen until the window's size changed.
-    gtk_widget_queue_allocate(m_wxwindow);
+    QueueClientAllocation(this);
 }

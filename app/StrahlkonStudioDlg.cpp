@@ -1,7 +1,5 @@
 #include "app/StrahlkonStudioDlg.h"
 
-#include <gtk/gtk.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -24,9 +22,9 @@
 #include "app/About.h"
 #include "app/CtrlHelpers.h"
 #include "app/FlashDevice.h"
-#include "app/FocusMark.h"
 #include "app/MessageShower.h"
 #include "app/PageArea.h"
+#include "controls/NativeToolkit.h"
 #include "text/TextTable.h"
 
 #include "app/images/Icon16.xpm"
@@ -87,40 +85,6 @@ const int kUnitText = 2011;
 CStrahlkonStudioDlg* Self(void* context)
 {
     return static_cast<CStrahlkonStudioDlg*>(context);
-}
-
-// The toolkit's toolbar is one stop of the Tab key, entered at its first
-// or last control and left with the next Tab. Every control of the toolbar
-// is a stop of its own here: Tab and Shift+Tab step through the shown ones,
-// left to right, and leave the toolbar only past its first or last.
-gboolean OnToolBarKey(GtkWidget* bar, GdkEventKey* key, gpointer)
-{
-    const bool forward = key->keyval == GDK_KEY_Tab;
-    const bool backward =
-        key->keyval == GDK_KEY_ISO_Left_Tab || (key->keyval == GDK_KEY_Tab && key->state & GDK_SHIFT_MASK);
-    if (!(forward || backward) || key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))
-        return FALSE;
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(bar)));
-    GtkToolbar* toolbar = GTK_TOOLBAR(bar);
-    const int count = gtk_toolbar_get_n_items(toolbar);
-    int at = -1;
-    for (int i = 0; i < count && at < 0; ++i) {
-        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
-        if (focus && (focus == item || gtk_widget_is_ancestor(focus, item)))
-            at = i;
-    }
-    if (at < 0)
-        return FALSE;
-    // A control takes the focus where Tab would enter it from the left, in
-    // either direction: a list at its entry, not at its button.
-    const int step = backward ? -1 : 1;
-    for (int i = at + step; i >= 0 && i < count; i += step) {
-        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
-        if (gtk_widget_is_visible(item) && gtk_widget_is_sensitive(item) &&
-            gtk_widget_child_focus(item, GTK_DIR_TAB_FORWARD))
-            return TRUE;
-    }
-    return FALSE;
 }
 
 }  // namespace
@@ -246,11 +210,21 @@ void CStrahlkonStudioDlg::CreateToolBarControls()
     // Focus events do not rise to the frame.
     for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
         field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
-    g_signal_connect(bar->GTKGetToolbar(), "key-press-event", G_CALLBACK(OnToolBarKey), nullptr);
-    GtkWidget* studio = m_studioSelect->GetHandle();
-    g_signal_connect(studio, "button-press-event", G_CALLBACK(OnStudioButtonPress), this);
-    g_signal_connect(studio, "button-release-event", G_CALLBACK(OnStudioButtonRelease), this);
-    g_signal_connect(studio, "grab-notify", G_CALLBACK(OnStudioGrabbed), this);
+    // Each control of the toolbar is a stop of the Tab key of its own.
+    StepTabThroughTools(bar);
+    // The studio field follows the first pointer button pressed on it until
+    // that one is let go or another window takes the pointer.
+    WatchPointerButtons(
+        m_studioSelect,
+        [this](unsigned button) {
+            if (m_studioButton == 0)
+                m_studioButton = button;
+        },
+        [this](unsigned button) {
+            if (button == m_studioButton)
+                EndStudioHold();
+        },
+        [this] { EndStudioHold(); });
 }
 
 bool CStrahlkonStudioDlg::InitFrame()
@@ -671,31 +645,6 @@ void CStrahlkonStudioDlg::ApplyRequested()
     ReadSettingsAndApply();
 }
 
-int CStrahlkonStudioDlg::OnStudioButtonPress(GtkWidget*, GdkEventButton* button, void* frame)
-{
-    // The field follows the first button pressed until that one is let go.
-    auto* self = static_cast<CStrahlkonStudioDlg*>(frame);
-    if (self->m_studioButton == 0 && button->type == GDK_BUTTON_PRESS)
-        self->m_studioButton = button->button;
-    return FALSE;
-}
-
-int CStrahlkonStudioDlg::OnStudioButtonRelease(GtkWidget*, GdkEventButton* button, void* frame)
-{
-    auto* self = static_cast<CStrahlkonStudioDlg*>(frame);
-    if (button->button == self->m_studioButton)
-        self->EndStudioHold();
-    return FALSE;
-}
-
-void CStrahlkonStudioDlg::OnStudioGrabbed(GtkWidget*, int wasGrabbed, void* frame)
-{
-    // A window that takes the pointer (a message box) stops the arrow, and
-    // the release goes to that window.
-    if (!wasGrabbed)
-        static_cast<CStrahlkonStudioDlg*>(frame)->EndStudioHold();
-}
-
 void CStrahlkonStudioDlg::EndStudioHold()
 {
     m_studioButton = 0;
@@ -719,10 +668,8 @@ bool CStrahlkonStudioDlg::IsLateStudioStep() const
     // The press steps from its event, and so do the keys; the toolkit's
     // repeat steps from its timer, with no event at hand, and counts only
     // while the display still shows the button down.
-    if (GdkEvent* current = gtk_get_current_event()) {
-        gdk_event_free(current);
+    if (HandlingDisplayEvent())
         return false;
-    }
     return m_studioButton <= wxMOUSE_BTN_RIGHT &&
            !wxGetMouseState().ButtonIsDown(static_cast<wxMouseButton>(m_studioButton));
 }
@@ -920,8 +867,36 @@ void CStrahlkonStudioDlg::OnSize(wxSizeEvent& event)
     event.Skip();
     // The window manager's decorations, told late, or a size it gave the
     // window, may take the window past the work area.
-    if (IsShown() && !IsIconized() && !IsMaximized() && !IsFullScreen() && !WorkArea().Contains(GetRect()))
+    if (!NeedsToComeBack())
+        return;
+    // A size that the user still drags is the window manager's: it would
+    // undo a move made meanwhile once the drag ends.
+    if (wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+        m_fitAfterDrag = true;
+    else
         RequestFit();
+}
+
+bool CStrahlkonStudioDlg::NeedsToComeBack() const
+{
+    return IsShown() && !IsIconized() && !IsMaximized() && !IsFullScreen() && !WorkArea().Contains(GetRect());
+}
+
+void CStrahlkonStudioDlg::FitAfterDrag()
+{
+    if (!m_fitAfterDrag || wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY))
+        return;
+    if (!NeedsToComeBack()) {
+        m_fitAfterDrag = false;
+        return;
+    }
+    const wxRect before = GetRect();
+    FitToContent(false);
+    // The window manager may end the drag only after this fit and put the
+    // window back where the drag left it: the next tick looks again, unless
+    // the fit could change nothing.
+    if (GetRect() == before)
+        m_fitAfterDrag = false;
 }
 
 void CStrahlkonStudioDlg::RequestFit()
@@ -960,7 +935,7 @@ void CStrahlkonStudioDlg::OnClose(wxCloseEvent& event)
     // it is out of sight. What the focus leaving it changes is not applied.
     m_closing = true;
     Hide();
-    gdk_display_flush(gdk_display_get_default());
+    FlushDisplay();
     // The frame is deleted when the program is next idle, which a hidden
     // window alone would not bring.
     wxWakeUpIdle();
@@ -1007,6 +982,7 @@ void CStrahlkonStudioDlg::OnTimer(wxTimerEvent&)
 {
     if (m_port)
         VeskCommPortIdle(m_port);
+    FitAfterDrag();
 }
 
 void CStrahlkonStudioDlg::OnUnitLost(void* context, VESKCOMM_DEVICE, void* unit)

@@ -17,9 +17,6 @@
 #include "app/UnitFamilies.h"
 #include "comm/VeskComm.h"
 
-typedef struct _GtkWidget GtkWidget;
-typedef struct _GdkEventButton GdkEventButton;
-
 class wxActivateEvent;
 class wxBookCtrlEvent;
 class wxComboBox;
@@ -106,6 +103,12 @@ private:
     int ToolBarHeight() const;
     void OnPageNeedsRoom(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
+    // Whether the window lies past the work area in a state that it fits in.
+    bool NeedsToComeBack() const;
+    // A size past the work area that the user dragged: fitted once no mouse
+    // button is held any more, at each tick until the window lies on the
+    // work area.
+    void FitAfterDrag();
     void ShowNotFound(bool show);
     // Gives the focus back to the control the user had; where that is gone
     // or hidden, the unit tabs take it, or the demo button while no unit is
@@ -129,10 +132,6 @@ private:
     void RequestApply();
     void QueueApply();
     void ApplyRequested();
-    // The studio field's pointer button, as its arrows see it.
-    static int OnStudioButtonPress(GtkWidget* field, GdkEventButton* button, void* frame);
-    static int OnStudioButtonRelease(GtkWidget* field, GdkEventButton* button, void* frame);
-    static void OnStudioGrabbed(GtkWidget* field, int wasGrabbed, void* frame);
     void EndStudioHold();
 
     void OnSettingChanged(wxCommandEvent& event);
@@ -202,6 +201,8 @@ private:
     bool m_loaded = false;
     // A page asked for room; the frame fits once the asking is over.
     bool m_fitPending = false;
+    // The user dragged the window past the work area (FitAfterDrag).
+    bool m_fitAfterDrag = false;
 
     wxDECLARE_EVENT_TABLE();
 };

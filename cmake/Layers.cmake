@@ -51,6 +51,18 @@ set(VESK_LAYER_TARGETS
   "comm/VeskComm.h|vesk_comm")
 # What every layer's target that uses the toolkit links besides the table.
 set(VESK_LAYER_TOOLKIT vesk_toolkit)
+# The one seam to the toolkit's GTK underneath, for what the toolkit has no
+# call for: the only file pair that includes the headers of GTK, GDK and
+# GLib (the includes VESK_NATIVE_HEADERS matches). The layer that holds it
+# links them besides, privately, so that no other layer finds them.
+set(VESK_NATIVE_SEAM controls/NativeToolkit.h)
+set(VESK_NATIVE_HEADERS "^(gtk|gdk|glib|gobject|gio)([-/.]|$)")
+# Layers that stand outside the program and work the display as a user's
+# hand would (the measuring tools, as the tests do): they find the
+# program's windows on the display through the toolkit underneath and link
+# it themselves.
+set(VESK_LAYERS_DRIVING_THE_DISPLAY tools/)
+set(VESK_LAYER_NATIVE vesk_native_toolkit)
 
 # Whether LAYER, a row's first field, holds the file at PATH: a folder holds
 # what lies in it, a file itself, and a header also the sources of its name.
@@ -125,8 +137,8 @@ function(vesk_layer_sources root layer out)
   set(${out} "${sources}" PARENT_SCOPE)
 endfunction()
 
-# The targets LAYER's target links by the table, and the toolkit where the
-# layer uses it.
+# The targets LAYER's target links by the table, the toolkit where the layer
+# uses it, and the toolkit's GTK where the layer holds the seam to it.
 function(vesk_layer_links layer out)
   vesk_layer_row("${VESK_LAYERS}" "${layer}" key allowed)
   if(NOT key STREQUAL layer)
@@ -146,6 +158,10 @@ function(vesk_layer_links layer out)
   endforeach()
   if(NOT layer IN_LIST VESK_LAYERS_WITHOUT_TOOLKIT)
     list(APPEND links ${VESK_LAYER_TOOLKIT})
+  endif()
+  vesk_layer_of("${VESK_NATIVE_SEAM}" seam_layer seam_uses)
+  if(layer STREQUAL seam_layer)
+    list(APPEND links ${VESK_LAYER_NATIVE})
   endif()
   list(REMOVE_DUPLICATES links)
   set(${out} "${links}" PARENT_SCOPE)

@@ -65,14 +65,23 @@ VESKCOMM_API unsigned char VeskCommDeviceGetRF_Stat(VESKCOMM_DEVICE device);
 VESKCOMM_API int VeskCommDeviceGetVersion(VESKCOMM_DEVICE device);
 
 /* Library set-up. VeskCommInitialize keeps the block and appends the attached
- * adapters to the port-name list (a second call lists them again). */
+ * adapters to the port-name list (a second call lists them again): the USB
+ * serial adapters (ttyUSB, then ttyACM, by number), then each device path
+ * that the environment variable VESKCOMM_PORTS lists (paths separated by
+ * colons).
+ *
+ * A port name is the text VeskCommGetPortName gives for an entry, its leading
+ * blank included: a blank, then the USB device's product string (or the tty's
+ * name where it has none), or the path as VESKCOMM_PORTS gives it. Only such
+ * a name opens a port: a device path alone ("/dev/ttyUSB0") names no port. */
 VESKCOMM_API void VeskCommFinalize(void);
 VESKCOMM_API int VeskCommGetNumberOfPorts(void);
 VESKCOMM_API const char* VeskCommGetPortName(int index);
 VESKCOMM_API void VeskCommInitialize(const void* reserved, CommCallbacks* callbacks);
 
-/* Ports. VeskCommPortOpen returns a port also when the adapter did not open
- * (VeskCommPortIsOpen tells); such a port sends and receives nothing. */
+/* Ports. VeskCommPortOpen takes a port name as above and returns a port also
+ * when the adapter did not open (VeskCommPortIsOpen tells); such a port sends
+ * and receives nothing. */
 VESKCOMM_API void VeskCommPortClose(VESKCOMM_PORT port);
 VESKCOMM_API void VeskCommPortIdle(VESKCOMM_PORT port);
 VESKCOMM_API bool VeskCommPortIsOpen(VESKCOMM_PORT port);

@@ -1,20 +1,32 @@
 #include "controls/AuxLightBar.h"
 
-#include <gtk/gtk.h>
-
 #include <algorithm>
 
 #include <wx/checkbox.h>
 
 #include "controls/LightBarPage.h"
+#include "controls/NativeToolkit.h"
 
 namespace {
 
 const wxColour kIndicatorLit(0, 255, 0);
 const wxColour kIndicatorDark(192, 192, 192);
 // GTK marks a box's focus with a faint dotted frame, which the bar's grey
-// swallows; the outline is drawn only while the box has the focus.
-const char kCheckFocusMark[] = "* { outline-style: solid; outline-width: 2px; outline-color: #FFFFFF; }";
+// swallows; a solid outline takes its place.
+const wxColour kCheckFocusMark(255, 255, 255);
+const int kCheckFocusMarkWidth = 2;
+
+// The inset left of the large text was made for a narrower check box than
+// this toolkit's, which reaches into it: a text as wide as a long word of a
+// language ("aus") would all but touch the box. The text keeps clear of the
+// box by half the box's width, and as far from the bar's right edge as the
+// box is from its left edge.
+wxRect ClearOfCheckBox(const wxRect& largeBox, const wxRect& check, const wxRect& client)
+{
+    const int left = std::max(largeBox.GetLeft(), check.GetRight() + 1 + check.width / 2);
+    const int right = std::min(largeBox.GetRight() + 1, client.GetRight() + 1 - (check.x - client.x));
+    return wxRect(left, largeBox.y, std::max(right - left, 0), largeBox.height);
+}
 
 }  // namespace
 
@@ -29,11 +41,7 @@ void CAuxLightBar::CreateCheckBox(wxWindowID checkId, wxWindowID spinId)
     m_check =
         new wxCheckBox(this, checkId, wxEmptyString, wxPoint(4, 8), wxDefaultSize, 0, wxDefaultValidator, "check");
     m_check->Bind(wxEVT_CHECKBOX, &CAuxLightBar::OnCheck, this);
-    GtkCssProvider* mark = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(mark, kCheckFocusMark, -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(m_check->GetHandle()), GTK_STYLE_PROVIDER(mark),
-                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(mark);
+    OutlineFocus(m_check, kCheckFocusMark, kCheckFocusMarkWidth);
     EnableSpin(false);
 }
 
@@ -119,6 +127,8 @@ BarFace CAuxLightBar::GetFace() const
     face.large = Page()->GetBarText(value, available, on, m_inhibited, channel);
     LayoutAuxFace(face, client, (client.width - 7) / 4, client.x + m_style.rowLeft,
                   value != 0 && on && available && !m_inhibited, m_joules, m_percent, value);
+    if (m_check && m_check->IsShown())
+        face.largeBox = ClearOfCheckBox(face.largeBox, m_check->GetRect(), client);
     face.outline = channel != 3;
 
     if (m_style.indicators) {

@@ -8,6 +8,8 @@ namespace {
 const wxColour kBarGrey(128, 128, 128);
 const wxColour kInactiveText(180, 180, 180);
 const wxColour kWarningText(255, 0, 0);
+// The large text shrinks to fit its box down to this size at most.
+const int kSmallestPoints = 6;
 
 wxFont BarFont(int points, const char* face)
 {
@@ -59,9 +61,15 @@ void DrawBarFace(wxDC& dc, const wxRect& client, const BarFace& face)
     }
 
     dc.SetTextForeground(face.textColour);
-    dc.SetFont(BarFont(face.largePoints, "Arial"));
-    const wxSize text = dc.GetTextExtent(face.large);
     const wxRect& box = face.largeBox;
+    // A text wider than its box is drawn smaller rather than past the box.
+    int points = face.largePoints;
+    dc.SetFont(BarFont(points, "Arial"));
+    wxSize text = dc.GetTextExtent(face.large);
+    while (text.x > box.width && points > kSmallestPoints) {
+        dc.SetFont(BarFont(--points, "Arial"));
+        text = dc.GetTextExtent(face.large);
+    }
     dc.DrawText(face.large, box.x + (box.width - text.x) / 2, box.y + (box.height - text.y) / 2);
 
     if (face.lowerRow) {

@@ -18,7 +18,7 @@ struct BarIndicator {
 
 struct BarFace {
     wxColour textColour;
-    wxString large;  // centred in largeBox
+    wxString large;  // centred in largeBox, smaller where wider than it
     wxRect largeBox;
     int largePoints = 24;
     bool lowerRow = false;  // joules and percent below the large text

@@ -1,6 +1,6 @@
 #include "controls/FocusKeepingNotebook.h"
 
-#include <gtk/gtk.h>
+#include "controls/NativeToolkit.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CFocusKeepingNotebook, wxNotebook);
 
@@ -8,8 +8,7 @@ CFocusKeepingNotebook::~CFocusKeepingNotebook()
 {
     // The base removes the pages of a notebook that goes, past DoRemovePage:
     // its tabs are hidden for that too, and not shown again.
-    if (m_widget)
-        gtk_notebook_set_show_tabs(GTK_NOTEBOOK(m_widget), FALSE);
+    HideTabs(this);
 }
 
 bool CFocusKeepingNotebook::IsSelectingQuietly(const wxWindow* book)
@@ -38,14 +37,10 @@ wxNotebookPage* CFocusKeepingNotebook::DoRemovePage(size_t page)
     // state, for which GTK looks up the tab's label among the pages that are
     // left, and reports on stderr that the page is not there. A notebook
     // that shows no tabs is asked for no label.
-    // Hiding the tabs also takes the notebook out of the keyboard's stops.
-    auto* book = GTK_NOTEBOOK(m_widget);
-    const gboolean tabs = gtk_notebook_get_show_tabs(book);
-    const gboolean focusable = gtk_widget_get_can_focus(m_widget);
-    gtk_notebook_set_show_tabs(book, FALSE);
-    wxNotebookPage* removed = wxNotebook::DoRemovePage(page);
-    gtk_notebook_set_show_tabs(book, tabs);
-    gtk_widget_set_can_focus(m_widget, focusable);
+    // Hiding the tabs also takes the notebook out of the keyboard's stops,
+    // which it is given back with the tabs.
+    wxNotebookPage* removed = nullptr;
+    WithTabsHidden(this, [&] { removed = wxNotebook::DoRemovePage(page); });
     // A size measured meanwhile left the tabs out.
     InvalidateBestSize();
     return removed;

@@ -7,13 +7,8 @@
 
 #include <wx/stattext.h>
 
-typedef struct _GtkCssProvider GtkCssProvider;
-
 class CAuxValueField : public wxStaticText {
 public:
-    CAuxValueField();
-    ~CAuxValueField() override;
-
     // Makes the field the column's stop, or no stop.
     void SetStop(bool stop);
 
@@ -28,9 +23,7 @@ public:
 private:
     void OnFocus(wxFocusEvent& event);
 
-    GtkCssProvider* m_mark;
     bool m_stop = false;
-    bool m_nativeFocus = false;  // the toolkit's text asks us to take the focus
 
     wxDECLARE_DYNAMIC_CLASS(CAuxValueField);
     wxDECLARE_EVENT_TABLE();

@@ -19,10 +19,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
-#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
-
-#include "KeyReleases.h"
 
 using namespace programtest;
 
@@ -96,20 +93,6 @@ protected:
                 commands.push_back(frame.line);
         }
         return commands;
-    }
-
-    // A key pressed and let go, once the program has handled its release.
-    void Press(int key, int modifiers = wxMOD_NONE)
-    {
-        guitest::KeyReleases releases;
-        guitest::TypeKey(key, modifiers);
-        ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(key); })) << "key " << key << " never arrived";
-    }
-
-    void PointAtWindow()
-    {
-        wxUIActionSimulator().MouseMove(Window()->GetScreenRect().GetLeftTop() + wxPoint(20, 60));
-        guitest::Yield();
     }
 
 private:
@@ -221,12 +204,11 @@ protected:
         return focus && stop && (focus == stop || gtk_widget_is_ancestor(focus, stop));
     }
 
-    // Tab or Shift+Tab, once the focus has moved: a tool takes no key events
-    // of the toolkit's own, so its release is not seen.
+    // Tab or Shift+Tab, once the focus has moved.
     void Step(bool forward)
     {
         GtkWidget* before = FocusWidget();
-        guitest::TypeKey(WXK_TAB, forward ? wxMOD_NONE : wxMOD_SHIFT);
+        Press(WXK_TAB, forward ? wxMOD_NONE : wxMOD_SHIFT);
         ASSERT_TRUE(guitest::WaitFor([&] { return FocusWidget() != before; })) << "Tab did not move the focus";
     }
 };
@@ -260,7 +242,7 @@ TEST_P(ToolbarTabTest, TabAndShiftTabStepThroughEveryToolbarControlInTheOrderOfT
     while (!FocusOnStop("IDC_ZOOM") && !HasFatalFailure())
         Step(false);
     for (bool view : {!full, full}) {
-        guitest::TypeKey(WXK_SPACE);
+        Press(WXK_SPACE);
         ASSERT_TRUE(guitest::WaitFor([&] { return Window()->IsFullView() == view; })) << "the view did not switch";
         Settle();
         EXPECT_TRUE(FocusOnStop("IDC_ZOOM"));

@@ -16,13 +16,37 @@
 #include <wx/string.h>
 #include <wx/window.h>
 
+typedef struct _GtkWindow GtkWindow;
+
 namespace guitest {
 
-// Presses key with modifiers on the display's keyboard and lets them all go,
-// through the toolkit's own connection to the display: the events are on
-// their way when it returns, without a connection of their own to open and
-// close for each key.
-void TypeKey(int key, int modifiers = wxMOD_NONE);
+// The display's keyboard as the user's hand works it, through the toolkit's
+// own connection to the display. Each stroke waits until the top-level
+// window of window holds the display's keyboard focus (a window manager may
+// hold it a while; without one, the keys go to the window under the
+// pointer), strikes its moves at once, and waits until GTK has handed the
+// program the last of them, so that the test's next step sees what the key
+// did; a stroke that the window never takes fails, naming where the keys go.
+// Presses key with modifiers and lets them all go.
+::testing::AssertionResult TypeKey(wxWindow* window, int key, int modifiers = wxMOD_NONE);
+// The same into a window that the toolkit shows by itself (a message box).
+::testing::AssertionResult TypeKey(GtkWindow* window, int key, int modifiers = wxMOD_NONE);
+// Presses key and holds it down.
+::testing::AssertionResult HoldKey(wxWindow* window, int key);
+// Lets a held key go and presses it again at once, as some keyboards repeat
+// a key that is held: the program gets both before it can look at the key.
+// Returns once struck, as a keyboard repeats at its own pace, not the
+// program's: a test that repeats a key while it waits for the program looks
+// at the program between any two repeats.
+::testing::AssertionResult RepeatKey(wxWindow* window, int key);
+// Lets a held key go.
+::testing::AssertionResult LetGoKey(wxWindow* window, int key);
+
+// Presses the pointer's left button where the pointer is and lets it go,
+// and waits until the toolkit has handed the program the release: a window
+// manager holds a click on a window until it has given that window the
+// focus, while keys struck meanwhile pass it.
+::testing::AssertionResult Click();
 
 // The harness's own application object.
 wxApp* HarnessApp();

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -211,11 +213,145 @@ KeySym KeySymOf(int key)
     return key >= 0x20 && key < 0x7f ? static_cast<KeySym>(key) : NoSymbol;
 }
 
-}  // namespace
+// Watches the toolkit hand the program the input of one key or button: from
+// its start on, whether GTK has emitted the event of signal (a widget's
+// "key-release-event", for example) for the key of the display's code or the
+// button of that number, to any widget. The emission starts with the
+// toplevel window for a key and with the widget under the pointer for a
+// button, before any handler can stop it.
+class InputWatch {
+public:
+    InputWatch(const char* signal, guint code)
+        : m_signal(g_signal_lookup(signal, GTK_TYPE_WIDGET)),
+          m_code(code),
+          m_hook(g_signal_add_emission_hook(m_signal, 0, OnEmission, this, nullptr))
+    {
+    }
+    InputWatch(const InputWatch&) = delete;
+    InputWatch& operator=(const InputWatch&) = delete;
+    ~InputWatch() { g_signal_remove_emission_hook(m_signal, m_hook); }
 
-void TypeKey(int key, int modifiers)
+    bool Seen() const { return m_seen; }
+
+private:
+    static gboolean OnEmission(GSignalInvocationHint*, guint count, const GValue* values, gpointer data)
+    {
+        auto* watch = static_cast<InputWatch*>(data);
+        const auto* event = count > 1 ? static_cast<const GdkEvent*>(g_value_get_boxed(&values[1])) : nullptr;
+        if (event && CodeOf(*event) == watch->m_code)
+            watch->m_seen = true;
+        return TRUE;
+    }
+
+    static guint CodeOf(const GdkEvent& event)
+    {
+        switch (event.type) {
+        case GDK_KEY_PRESS:
+        case GDK_KEY_RELEASE:
+            return event.key.hardware_keycode;
+        case GDK_BUTTON_PRESS:
+        case GDK_BUTTON_RELEASE:
+            return event.button.button;
+        default:
+            return 0;
+        }
+    }
+
+    guint m_signal;
+    guint m_code;
+    gulong m_hook;
+    bool m_seen = false;
+};
+
+Display* XDisplay()
 {
-    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    return gdk_x11_display_get_xdisplay(gdk_display_get_default());
+}
+
+// Whether the X window inner is outer or lies inside it.
+bool IsInside(Display* display, ::Window inner, ::Window outer)
+{
+    for (::Window window = inner; window != None;) {
+        if (window == outer)
+            return true;
+        ::Window root = None;
+        ::Window parent = None;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        window = window == root ? None : parent;
+    }
+    return false;
+}
+
+// The X window that the display's next key goes to: the innermost window
+// under the pointer where that lies inside the focus window (the focus on
+// the pointer's root counting as on the root window), else the focus window.
+::Window KeyboardTarget(Display* display)
+{
+    ::Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == None)
+        return None;
+    const ::Window rootWindow = DefaultRootWindow(display);
+    if (focus == PointerRoot)
+        focus = rootWindow;
+    ::Window pointed = rootWindow;
+    for (;;) {
+        ::Window root = None;
+        ::Window child = None;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned mask = 0;
+        if (!XQueryPointer(display, pointed, &root, &child, &rootX, &rootY, &x, &y, &mask) || child == None)
+            break;
+        pointed = child;
+    }
+    return IsInside(display, pointed, focus) ? pointed : focus;
+}
+
+// The toolkit's top-level widget of window.
+GtkWidget* TopWidget(wxWindow* window)
+{
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    return top ? top->GetHandle() : nullptr;
+}
+
+// Handles events until the top-level widget top holds the display's
+// keyboard focus.
+::testing::AssertionResult WaitForKeyboardFocus(GtkWidget* top)
+{
+    GdkWindow* native = top ? gtk_widget_get_window(top) : nullptr;
+    if (!native)
+        return ::testing::AssertionFailure() << "no window on the display to type to";
+    Display* display = XDisplay();
+    const ::Window own = GDK_WINDOW_XID(native);
+    ::Window target = None;
+    if (WaitFor([&] { return IsInside(display, target = KeyboardTarget(display), own); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the display's keys went to X window 0x" << std::hex << target
+                                         << ", not into the window under test, 0x" << own;
+}
+
+enum class KeyMove { Press, Release };
+
+// One stroke of the hand on key: once the window holds the keyboard focus,
+// the modifiers go down, key makes its moves, the modifiers come up, all at
+// once; then, unless the stroke is only struck, the wait for the program to
+// be handed key's last move.
+::testing::AssertionResult StrikeKey(GtkWidget* top, int key, int modifiers, std::initializer_list<KeyMove> moves,
+                                     bool onlyStruck = false)
+{
+    Display* display = XDisplay();
+    const KeyCode code = XKeysymToKeycode(display, KeySymOf(key));
+    if (!code)
+        return ::testing::AssertionFailure() << "no key on the keyboard for " << key;
     struct Modifier {
         int flag;
         KeySym sym;
@@ -227,17 +363,62 @@ void TypeKey(int key, int modifiers)
         if (modifiers & modifier.flag)
             held.push_back(XKeysymToKeycode(display, modifier.sym));
     }
-    const KeyCode code = XKeysymToKeycode(display, KeySymOf(key));
-    EXPECT_NE(code, 0) << "no key on the keyboard for " << key;
+    const ::testing::AssertionResult focus = WaitForKeyboardFocus(top);
+    if (!focus)
+        return focus;
+    const bool pressLast = *std::prev(moves.end()) == KeyMove::Press;
+    InputWatch last(pressLast ? "key-press-event" : "key-release-event", code);
     for (KeyCode modifier : held)
         XTestFakeKeyEvent(display, modifier, True, CurrentTime);
-    if (code) {
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-    }
+    for (KeyMove move : moves)
+        XTestFakeKeyEvent(display, code, move == KeyMove::Press, CurrentTime);
     for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
         XTestFakeKeyEvent(display, *modifier, False, CurrentTime);
     XFlush(display);
+    if (onlyStruck || WaitFor([&] { return last.Seen(); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the program was never handed the " << (pressLast ? "press" : "release")
+                                         << " of key " << key;
+}
+
+}  // namespace
+
+::testing::AssertionResult TypeKey(wxWindow* window, int key, int modifiers)
+{
+    return StrikeKey(TopWidget(window), key, modifiers, {KeyMove::Press, KeyMove::Release});
+}
+
+::testing::AssertionResult TypeKey(GtkWindow* window, int key, int modifiers)
+{
+    return StrikeKey(GTK_WIDGET(window), key, modifiers, {KeyMove::Press, KeyMove::Release});
+}
+
+::testing::AssertionResult HoldKey(wxWindow* window, int key)
+{
+    return StrikeKey(TopWidget(window), key, wxMOD_NONE, {KeyMove::Press});
+}
+
+::testing::AssertionResult RepeatKey(wxWindow* window, int key)
+{
+    return StrikeKey(TopWidget(window), key, wxMOD_NONE, {KeyMove::Release, KeyMove::Press}, true);
+}
+
+::testing::AssertionResult LetGoKey(wxWindow* window, int key)
+{
+    return StrikeKey(TopWidget(window), key, wxMOD_NONE, {KeyMove::Release});
+}
+
+::testing::AssertionResult Click()
+{
+    const unsigned kLeft = 1;
+    Display* display = XDisplay();
+    InputWatch release("button-release-event", kLeft);
+    XTestFakeButtonEvent(display, kLeft, True, CurrentTime);
+    XTestFakeButtonEvent(display, kLeft, False, CurrentTime);
+    XFlush(display);
+    if (WaitFor([&] { return release.Seen(); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the program was never handed the click's release";
 }
 
 void Yield()

@@ -7,7 +7,6 @@
 #include <wx/uiaction.h>
 
 #include "FamilyPageFixture.h"
-#include "KeyReleases.h"
 #include "units/UnitFamilies.h"
 
 using namespace guitest;
@@ -47,9 +46,8 @@ TEST_F(HiddenFocusTest, OkOfTheSuggestedSettingsHandsTheFocusOnWhenItHides)
     ok->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == ok; }));
 
-    KeyReleases releases;
-    guitest::TypeKey(WXK_SPACE);
-    ASSERT_TRUE(WaitFor([&] { return releases.Saw(WXK_SPACE) && !ok->IsShown(); })) << "the ok did not take the key";
+    ASSERT_TRUE(TypeKey(Frame(), WXK_SPACE));
+    ASSERT_TRUE(WaitFor([&] { return !ok->IsShown(); })) << "the ok did not take the key";
     ASSERT_TRUE(WaitForSettledLayout(page));
 
     // The focus is on a control the user sees, on the page, not nowhere.

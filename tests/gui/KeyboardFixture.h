@@ -1,6 +1,5 @@
 // The running program under the keyboard: keys pressed on the display (with
-// no window manager, to the window under the pointer), each waited for until
-// the program has handled its release, the screen's pixels where a control
+// no window manager, to the window under the pointer), the screen's pixels where a control
 // shows its focus, and the unit of each family that the keyboard's suites
 // start the program with.
 #pragma once
@@ -14,9 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/uiaction.h>
-
-#include "KeyReleases.h"
 #include "RunningProgram.h"
 #include "units/FamilyDevicePage.h"
 
@@ -71,23 +67,6 @@ private:
 
 class KeyboardTest : public RunningProgramTest {
 protected:
-    // Keys go to the window under the pointer while no window manager gives
-    // the focus.
-    void PointAtWindow()
-    {
-        wxUIActionSimulator().MouseMove(Window()->GetScreenRect().GetLeftTop() + wxPoint(20, 60));
-        guitest::Yield();
-    }
-
-    // A key pressed and let go on the keyboard, once the program has handled
-    // its release.
-    void Press(int key, int modifiers = wxMOD_NONE)
-    {
-        guitest::KeyReleases releases;
-        guitest::TypeKey(key, modifiers);
-        ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(key); })) << "key " << key << " never arrived";
-    }
-
     // The native widget that holds the keyboard's focus: a control of the
     // program, or a part of one (a list's drop-down button, a tool).
     GtkWidget* FocusWidget() const { return gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle())); }

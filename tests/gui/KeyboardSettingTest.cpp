@@ -1,6 +1,7 @@
 // Every setting the mouse changes, changed with keys pressed on the display
 // of the running program, checked by what the bus's frame log shows: a held
-// key on a light's spin button sends what a held mouse button sends; an aux
+// key on a light's spin button sends what a held mouse button sends, and
+// steps no further once let go, also while the program is busy; an aux
 // bar's on/off box is a stop of its own that Space switches; on each
 // family's aux page the column of value fields is one stop whose keys pick
 // the fields as clicks do, and the editors beside it step as the mouse
@@ -12,11 +13,18 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <glib.h>
+
 #include <wx/checkbox.h>
+#include <wx/eventfilter.h>
 #include <wx/notebook.h>
 #include <wx/scrolbar.h>
+#include <wx/spinbutt.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "controls/MainLightBar.h"
@@ -201,14 +209,11 @@ TEST_F(HeldKeyTest, HeldKeyOnALightSpinSendsWhatAHeldMouseButtonSends)
         std::function<void()> up;
     };
     const Holder holders[] = {
-        {"Up key", [] { wxUIActionSimulator().KeyDown(WXK_UP); }, [] {}, [] { wxUIActionSimulator().KeyUp(WXK_UP); }},
-        {"Up key repeated as let go and pressed", [] { wxUIActionSimulator().KeyDown(WXK_UP); },
-         [] {
-             wxUIActionSimulator keys;
-             keys.KeyUp(WXK_UP);
-             keys.KeyDown(WXK_UP);
-         },
-         [] { wxUIActionSimulator().KeyUp(WXK_UP); }},
+        {"Up key", [&] { EXPECT_TRUE(guitest::HoldKey(Window(), WXK_UP)); }, [] {},
+         [&] { EXPECT_TRUE(guitest::LetGoKey(Window(), WXK_UP)); }},
+        {"Up key repeated as let go and pressed", [&] { EXPECT_TRUE(guitest::HoldKey(Window(), WXK_UP)); },
+         [&] { EXPECT_TRUE(guitest::RepeatKey(Window(), WXK_UP)); },
+         [&] { EXPECT_TRUE(guitest::LetGoKey(Window(), WXK_UP)); }},
         {"mouse",
          [&] {
              wxUIActionSimulator mouse;
@@ -240,6 +245,112 @@ TEST_F(HeldKeyTest, HeldKeyOnALightSpinSendsWhatAHeldMouseButtonSends)
         EXPECT_EQ(sent[0].data[0], start + 10);
         EXPECT_EQ(bar->GetValue(), start + 10);
     }
+}
+
+// The steps of one spin button, and a busy spell of the program right after
+// the key that holds it is let go: once the release has been handled, the
+// main loop is kept busy before it handles anything else, as a program busy
+// with a page or a record is when the release arrives. Timers due meanwhile
+// come first after it, before the work that the release left queued.
+class BusyAtRelease : public wxEventFilter {
+public:
+    BusyAtRelease(wxWindow* spin, int key) : m_spin(spin), m_key(key) { wxEvtHandler::AddFilter(this); }
+    BusyAtRelease(const BusyAtRelease&) = delete;
+    BusyAtRelease& operator=(const BusyAtRelease&) = delete;
+    ~BusyAtRelease() override
+    {
+        wxEvtHandler::RemoveFilter(this);
+        if (m_spell)
+            g_source_remove(m_spell);
+    }
+
+    // What the bar shows, read at the release.
+    void ReadAtRelease(std::function<int()> shown) { m_shown = std::move(shown); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if ((type == wxEVT_SPIN_UP || type == wxEVT_SPIN_DOWN) && event.GetEventObject() == m_spin) {
+            m_steps.push_back(m_clock.Time());
+        } else if (type == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == m_key && !Released()) {
+            m_stepsAtRelease = m_steps.size();
+            m_shownAtRelease = m_shown ? m_shown() : 0;
+            m_spell = g_idle_add_full(G_PRIORITY_HIGH, &BusyAtRelease::Spell, this, nullptr);
+        }
+        return Event_Skip;
+    }
+
+    size_t Steps() const { return m_steps.size(); }
+    bool Released() const { return m_stepsAtRelease != kNotYet; }
+    bool SpellOver() const { return m_spellMs > 0 && !m_spell; }
+    size_t StepsAfterRelease() const { return Released() ? m_steps.size() - m_stepsAtRelease : 0; }
+    int ShownAtRelease() const { return m_shownAtRelease; }
+    long SpellMs() const { return m_spellMs; }
+
+private:
+    static constexpr size_t kNotYet = static_cast<size_t>(-1);
+
+    // Busy for three of the repeat periods that the arrow has kept so far
+    // (the time between its last two steps), however slow the machine.
+    static gboolean Spell(gpointer self)
+    {
+        auto* busy = static_cast<BusyAtRelease*>(self);
+        const size_t count = busy->m_steps.size();
+        const long period = count >= 2 ? busy->m_steps[count - 1] - busy->m_steps[count - 2] : 0;
+        busy->m_spellMs = 3 * std::max(period, 1L);
+        wxMilliSleep(static_cast<unsigned long>(busy->m_spellMs));
+        busy->m_spell = 0;
+        return G_SOURCE_REMOVE;
+    }
+
+    wxWindow* m_spin;
+    int m_key;
+    std::function<int()> m_shown;
+    wxStopWatch m_clock;
+    std::vector<long> m_steps;
+    size_t m_stepsAtRelease = kNotYet;
+    int m_shownAtRelease = 0;
+    guint m_spell = 0;
+    long m_spellMs = 0;
+};
+
+// Up held on a light's spin until its timer repeats and the bar shows the
+// unit's answer to the first whole step, then let go while the program is
+// busy for more than two repeat periods: the timer, due meanwhile, steps no
+// further though the spin button has not yet told the release from the
+// keyboard's repeat, and the one command sent stands at the value the bar
+// showed at the release.
+TEST_F(HeldKeyTest, AKeyLetGoWhileTheProgramIsBusyStepsNoFurther)
+{
+    StartWith("3:1:20:1", 3);
+    CFamilyDevicePage* page = UnitPage(0);
+    ASSERT_NE(page, nullptr);
+    auto* spin = dynamic_cast<CSpinButton*>(page->FindWindow(XRCID("IDC_SPIN_MAIN")));
+    ASSERT_NE(spin, nullptr);
+    CMainLightBar* bar = page->LightBars().Main();
+    const int start = bar->GetValue();
+    ASSERT_LE(start, 90);
+    FocusOn(spin);
+
+    BusyAtRelease busy(spin, WXK_UP);
+    busy.ReadAtRelease([bar] { return bar->GetValue(); });
+    const std::vector<Sent> sent = SentBy(3, [&] {
+        EXPECT_TRUE(guitest::HoldKey(Window(), WXK_UP));
+        // The press's step, the first repeat's and one more of the timer.
+        EXPECT_TRUE(guitest::WaitFor([&] { return busy.Steps() >= 3 && bar->GetValue() == start + 10; }, kPatienceMs))
+            << busy.Steps() << " steps, the light stands at " << bar->GetValue();
+        EXPECT_TRUE(guitest::LetGoKey(Window(), WXK_UP));
+        EXPECT_TRUE(guitest::WaitFor([&] { return busy.SpellOver() && !spin->IsRepeating(); }, kPatienceMs))
+            << "the press never ended";
+    });
+    EXPECT_EQ(busy.StepsAfterRelease(), 0u)
+        << "the arrow stepped after the release, which came during a busy spell of " << busy.SpellMs() << " ms";
+    EXPECT_EQ(busy.ShownAtRelease(), start + 10);
+    ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
+    EXPECT_EQ(sent[0].command, CommandCode::kLight);
+    ASSERT_FALSE(sent[0].data.empty());
+    EXPECT_EQ(sent[0].data[0], busy.ShownAtRelease());
+    EXPECT_EQ(bar->GetValue(), busy.ShownAtRelease());
 }
 
 class OutletBoxKeyTest : public KeyboardSettingTest {};

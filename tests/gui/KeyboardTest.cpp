@@ -13,7 +13,6 @@
 #include <vector>
 
 #include <wx/notebook.h>
-#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "controls/MainLightBar.h"

@@ -1,17 +1,20 @@
 // The light bars on a device page built as the families build theirs: the
 // layout from the resource file, the bars and spin buttons on its places,
 // the page answering the bars. States, limits, caps, texts and colours as
-// tables, and the check box whose click the bar takes before the page hears
-// of it.
+// tables, the check box whose click the bar takes before the page hears of
+// it, and the large text clear of that box in every language.
 #include "GuiTestHarness.h"
 
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
@@ -466,6 +469,82 @@ TYPED_TEST(AuxBarTest, StatesDecideCheckBoxSpinButtonAndTexts)
             EXPECT_EQ(face.lowerRow, c.lowerRow);
             EXPECT_EQ(this->page->requests.back(),
                       (TextRequest{55, c.available, c.on, c.inhibited, int16_t(c.channel)}));
+        }
+    }
+}
+
+// The columns of the bar's client in which its painter draws the large text
+// of its face: those that differ from the bar's ground, drawn without the
+// face's other parts.
+struct Columns {
+    int first = -1;
+    int last = -1;
+};
+
+Columns LargeTextColumns(const CLightBar& bar)
+{
+    const wxRect client = bar.GetClientRect();
+    BarFace face = bar.GetFace();
+    face.lowerRow = false;
+    face.indicators.clear();
+    face.outline = false;
+    wxBitmap bitmap(client.GetSize());
+    {
+        wxMemoryDC dc(bitmap);
+        DrawBarFace(dc, client, face);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const auto ground = [&](int x, int y) {
+        return image.GetRed(x, y) == image.GetRed(0, 0) && image.GetGreen(x, y) == image.GetGreen(0, 0) &&
+               image.GetBlue(x, y) == image.GetBlue(0, 0);
+    };
+    Columns columns;
+    for (int x = 0; x < image.GetWidth(); ++x) {
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            if (!ground(x, y)) {
+                columns.first = columns.first < 0 ? x : columns.first;
+                columns.last = x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// In every language, the large text of a bar stands whole inside the bar,
+// clear of its outline, and clear of its check box by at least half the
+// box's width, as the English word of an outlet switched off always stood:
+// also the German word, which is wider, and a value.
+TYPED_TEST(AuxBarTest, LargeTextKeepsClearOfTheCheckBoxInEveryLanguage)
+{
+    this->MakeAuxPage();
+    struct State {
+        const char* name;
+        bool on;
+        bool inhibited;
+    };
+    const State states[] = {{"switched off", false, false}, {"locked on", true, true}, {"on", true, false}};
+    auto* bar = this->bars[0];
+    wxCheckBox* box = this->Check(1);
+    bar->SetValue(55, false);
+    for (const uint16_t offset : {0, 500, 1000, 1500}) {
+        this->page->languageOffset = offset;
+        for (const State& state : states) {
+            TypeParam::SetState(*bar, state.on, true);
+            bar->SetInhibit(state.inhibited);
+            const wxString text = bar->GetFace().large;
+            SCOPED_TRACE(testing::Message()
+                         << "language offset " << offset << ", " << state.name << ": \"" << text.utf8_string() << "\"");
+            const Columns drawn = LargeTextColumns(*bar);
+            ASSERT_GE(drawn.first, 0) << "nothing drawn";
+            EXPECT_GE(drawn.first, 1);
+            EXPECT_LE(drawn.last, bar->GetClientSize().x - 2);
+            if (!box->IsShown())
+                continue;
+            const wxRect check = box->GetRect();
+            EXPECT_GE(drawn.first - (check.GetRight() + 1), check.width / 2)
+                << "the text from column " << drawn.first << " to " << drawn.last << " beside the check box from "
+                << check.GetLeft() << " to " << check.GetRight();
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/PageArea.h"
@@ -29,6 +30,8 @@ namespace programtest {
 void TestStudioApp::ShowMessage(const wxString& text, const wxString& caption, long style)
 {
     messages.push_back({text, caption, style});
+    if (showsBoxes)
+        CStrahlkonStudioApp::ShowMessage(text, caption, style);
 }
 
 namespace {
@@ -193,6 +196,22 @@ void ProgramTest::Tick()
     wxTimerEvent event(timer);
     Window()->ProcessWindowEvent(event);
     Bus().Pump();
+}
+
+void ProgramTest::Settle() const
+{
+    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
+}
+
+void ProgramTest::PointAtWindow() const
+{
+    wxUIActionSimulator().MouseMove(Window()->GetScreenRect().GetLeftTop() + wxPoint(20, 60));
+    guitest::Yield();
+}
+
+void ProgramTest::Press(int key, int modifiers) const
+{
+    ASSERT_TRUE(guitest::TypeKey(Window(), key, modifiers));
 }
 
 bool ProgramTest::RunUntil(const std::function<bool()>& done, int maxTicks)

@@ -1,8 +1,9 @@
 // The program as its user meets it, in-process: the application object in
 // the harness's place, started with OnInit against a simulated bus, its
-// configuration file in the private HOME, its message boxes recorded instead
-// of shown, and the library driven tick by tick (clock + 100 ms, one timer
-// event to the main window, the bus answers).
+// configuration file in the private HOME, its message boxes recorded (and
+// shown only where a test asks for them), and the library driven tick by
+// tick (clock + 100 ms, one timer event to the main window, the bus
+// answers).
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,9 @@ public:
     void ShowMessage(const wxString& text, const wxString& caption, long style) override;
 
     std::vector<Message> messages;
+    // Whether the program's own message box comes up as well, as the user
+    // sees it, to be closed on the display.
+    bool showsBoxes = false;
 };
 
 class ProgramTest : public ::testing::Test {
@@ -94,6 +98,16 @@ protected:
     void Tick();
     // Ticks until done() holds; false after maxTicks.
     bool RunUntil(const std::function<bool()>& done, int maxTicks = 200);
+    // The toolkit has laid out and painted what the last step changed: the
+    // window's layout has settled.
+    void Settle() const;
+
+    // The pointer over the window: without a window manager the keys go to
+    // the window under the pointer.
+    void PointAtWindow() const;
+    // A key typed on the display's keyboard to the window, once the program
+    // has been handed its release.
+    void Press(int key, int modifiers = wxMOD_NONE) const;
 
     // The frame's controls.
     wxNotebook* Notebook() const;

@@ -83,9 +83,6 @@ protected:
     }
 
 private:
-    // The toolkit has laid out and painted what the last step changed.
-    void Settle() const { EXPECT_TRUE(guitest::WaitForSettledLayout(Window())); }
-
     static void ShowInnerPages(wxWindow* window)
     {
         for (wxWindow* child : window->GetChildren()) {

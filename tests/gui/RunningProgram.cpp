@@ -48,7 +48,7 @@ void RunningProgramTest::TearDown()
 }
 
 bool RunningProgramTest::StartRunning(const std::vector<std::string>& units, int language, bool full, int first,
-                                      int last)
+                                      int last, const std::vector<std::string>& otherPorts)
 {
     std::vector<std::string> arguments{"--log", m_log};
     arguments.insert(arguments.end(), units.begin(), units.end());
@@ -59,7 +59,10 @@ bool RunningProgramTest::StartRunning(const std::vector<std::string>& units, int
         ADD_FAILURE() << "the bus did not start: " << m_bus->Errors();
         return false;
     }
-    setenv("VESKCOMM_PORTS", path.c_str(), 1);
+    std::string ports;
+    for (const std::string& other : otherPorts)
+        ports += other + ":";
+    setenv("VESKCOMM_PORTS", (ports + path).c_str(), 1);
     // The program starts on studio 1: units of other studios wait on the
     // line for a search of theirs.
     m_unitCount = static_cast<size_t>(std::count_if(units.begin(), units.end(), [](const std::string& unit) {
@@ -101,11 +104,6 @@ bool RunningProgramTest::HasSaidAll(int address)
         }
     }
     return asked && quiet >= kQuietAnswers;
-}
-
-void RunningProgramTest::Settle()
-{
-    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
 }
 
 void RunningProgramTest::ForEveryPage(const std::function<void(wxWindow* page)>& check)

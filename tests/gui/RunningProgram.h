@@ -29,8 +29,10 @@ protected:
     // Starts the bus with the units (vesk-simbus's ADDRESS:STUDIO:TYPE...
     // words), then the program on studio 1 in the language (1 to 4) and
     // view, searching addresses first to last; true once it shows a page for
-    // each unit of studio 1.
-    bool StartRunning(const std::vector<std::string>& units, int language, bool full, int first, int last);
+    // each unit of studio 1. The adapters of otherPorts (device paths) are
+    // listed before the bus's.
+    bool StartRunning(const std::vector<std::string>& units, int language, bool full, int first, int last,
+                      const std::vector<std::string>& otherPorts = {});
     // Selects each device page in turn, as a user clicking its tab, waits
     // until its unit has answered every request its page made and the
     // window's layout has settled, then runs check on it; stops at the
@@ -39,7 +41,6 @@ protected:
     // Whether the unit at address has answered the page's request for its
     // records and then its status polls with nothing more to tell.
     bool HasSaidAll(int address);
-    void Settle();
 
     std::unique_ptr<SimBusProgram> m_bus;
     std::string m_log;

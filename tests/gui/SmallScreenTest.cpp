@@ -23,8 +23,6 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
-#include "KeyReleases.h"
-
 using namespace programtest;
 
 namespace {
@@ -196,7 +194,10 @@ TEST_P(SmallScreenTest, EachControlThatTabFocusesComesWholeIntoView)
                 pointer.MouseMove(*tab);
             return false;
         })) << "the row of tabs does not show the unit's tab";
-        pointer.MouseClick();
+        // A window manager hands the click on only once it has given the
+        // window the focus: a Tab struck before would pass the click, which
+        // then takes the focus back to the tabs.
+        ASSERT_TRUE(guitest::Click());
         ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == Notebook(); }))
             << "the click left the focus on " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
         ASSERT_EQ(Notebook()->GetSelection(), static_cast<int>(i)) << "the click selected another unit";
@@ -204,11 +205,8 @@ TEST_P(SmallScreenTest, EachControlThatTabFocusesComesWholeIntoView)
         for (;; ++stops) {
             ASSERT_LT(stops, 80) << "the focus goes round inside the page";
             wxWindow* before = wxWindow::FindFocus();
-            {
-                guitest::KeyReleases releases;
-                guitest::TypeKey(WXK_TAB);
-                ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(WXK_TAB); })) << "Tab never arrived";
-            }
+            Press(WXK_TAB);
+            ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }))
                 << "Tab did not move the focus from " << (before ? Describe(before) : "none");
             wxWindow* focus = wxWindow::FindFocus();

@@ -3,7 +3,6 @@
 // processor kept busy several times over: the running program against the
 // vesk-simbus program, the press and its release sent to the display by a
 // connection of the test's own, each search read from the bus's frame log.
-#include "KeyReleases.h"
 #include "RunningProgram.h"
 
 #include <gdk/gdk.h>
@@ -365,15 +364,9 @@ protected:
         return searches;
     }
 
-    // A key pressed and let go while the window holds the keyboard's focus,
-    // once the program has handled its release.
-    void Press(int key, int modifiers = wxMOD_NONE)
-    {
-        ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); })) << "the window does not hold the focus";
-        guitest::KeyReleases releases;
-        guitest::TypeKey(key, modifiers);
-        ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(key); })) << "key " << key << " never arrived";
-    }
+    // A key pressed and let go once the window holds the keyboard's focus,
+    // handled by the program.
+    void Press(int key, int modifiers = wxMOD_NONE) { ASSERT_TRUE(guitest::TypeKey(Window(), key, modifiers)); }
 
     bool Focused(wxWindow* control) const
     {

@@ -358,11 +358,6 @@ void WindowFitFixture::LetRecordsArrive()
     Settle();
 }
 
-void WindowFitFixture::Settle()
-{
-    EXPECT_TRUE(guitest::WaitForSettledLayout(Window()));
-}
-
 void WindowFitFixture::ForEveryPageAndTab(const std::string& when, const std::function<void(wxWindow* page)>& check)
 {
     for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {

@@ -87,7 +87,6 @@ protected:
     // The records every page asked for, shown; the window as the toolkit
     // placed it after that.
     void LetRecordsArrive();
-    void Settle();
     // Each device page selected in turn, and each tab of its setting
     // notebooks, then check; stops at the first failure.
     void ForEveryPageAndTab(const std::string& when, const std::function<void(wxWindow* page)>& check);

@@ -7,7 +7,6 @@
 #include <wx/uiaction.h>
 
 #include "HtmlTestSupport.h"
-#include "KeyReleases.h"
 
 using namespace htmltest;
 
@@ -41,13 +40,11 @@ protected:
         ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == viewer; }));
     }
 
-    // A key pressed and let go on the keyboard, once the window with the
-    // focus has handled its release.
+    // A key pressed and let go on the keyboard, once the dialog has been
+    // handed its release.
     void Press(int key, int modifiers = wxMOD_NONE)
     {
-        guitest::KeyReleases releases;
-        guitest::TypeKey(key, modifiers);
-        ASSERT_TRUE(guitest::WaitFor([&] { return releases.Saw(key); }));
+        ASSERT_TRUE(guitest::TypeKey(dialog, key, modifiers));
         guitest::Yield();
     }
 

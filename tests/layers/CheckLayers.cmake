@@ -3,12 +3,13 @@ cmake_minimum_required(VERSION 3.25)
 # of what each layer may use (cmake/Layers.cmake), and fails naming each
 # include that runs up a layer, reaches into the library's insides from GUI
 # code, or brings the toolkit into the library or the toolkit-free family
-# code; each include that names a file by where the includer stands ("../",
-# "./", a file beside the includer) or where the tree lies (a path from "/")
-# rather than by its layer; each include of a file that no layer holds; each
-# include through a macro, whose file the check cannot see; and each include
-# by which a header that a layer may use alone of its folder brings in what
-# the layer may not use.
+# code, or the headers of GTK, GDK and GLib past the one seam to them
+# (VESK_NATIVE_SEAM); each include that names a file by where the includer
+# stands ("../", "./", a file beside the includer) or where the tree lies (a
+# path from "/") rather than by its layer; each include of a file that no
+# layer holds; each include through a macro, whose file the check cannot
+# see; and each include by which a header that a layer may use alone of its
+# folder brings in what the layer may not use.
 # An include is read where the preprocessor reads it: on a line (lines
 # joined by a backslash at their end are one) whose first token is "#" or
 # "%:", comments between the tokens; not within a comment or a literal.
@@ -220,6 +221,14 @@ while(index LESS count)
       math(EXPR faults "${faults} + 1")
       continue()
     endif()
+    if(path MATCHES "${VESK_NATIVE_HEADERS}")
+      vesk_layer_holds("${VESK_NATIVE_SEAM}" "${source}" seam)
+      if(NOT seam AND NOT layer IN_LIST VESK_LAYERS_DRIVING_THE_DISPLAY)
+        message("${source}: includes ${written}, which only the seam ${VESK_NATIVE_SEAM} may include: go through it")
+        math(EXPR faults "${faults} + 1")
+      endif()
+      continue()
+    endif()
     if(path MATCHES "^wx/")
       if(layer IN_LIST VESK_LAYERS_WITHOUT_TOOLKIT)
         message("${source}: includes ${written}, but ${layer} builds without the toolkit")
@@ -293,6 +302,8 @@ if(LINKS)
   foreach(row IN LISTS rows)
     string(REGEX REPLACE "\\|.*" "" layer "${row}")
     string(REGEX REPLACE "^[^|]*\\|" "" linked "${row}")
+    # A library's private link reaches its users as a link only.
+    string(REGEX REPLACE "\\$<LINK_ONLY:([^>]*)>" "\\1" linked "${linked}")
     separate_arguments(linked UNIX_COMMAND "${linked}")
     list(REMOVE_DUPLICATES linked)
     vesk_layer_links("${layer}" expected)

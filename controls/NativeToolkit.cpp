@@ -1,0 +1,291 @@
+#include "controls/NativeToolkit.h"
+
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <wx/notebook.h>
+#include <wx/toolbar.h>
+
+namespace {
+
+// What a widget keeps of the program's: the style provider of its frame.
+const char kFrameInside[] = "vesk-frame-inside";
+
+// A property of a widget, set for the life of the guard.
+class ScopedProperty {
+public:
+    ScopedProperty(GtkWidget* widget, const char* name, int value) : m_object(G_OBJECT(widget)), m_name(name)
+    {
+        g_object_get(m_object, m_name, &m_saved, nullptr);
+        g_object_set(m_object, m_name, value, nullptr);
+    }
+    ScopedProperty(const ScopedProperty&) = delete;
+    ScopedProperty& operator=(const ScopedProperty&) = delete;
+    ~ScopedProperty() { g_object_set(m_object, m_name, m_saved, nullptr); }
+
+private:
+    GObject* m_object;
+    const char* m_name;
+    int m_saved = 0;
+};
+
+GtkDirectionType TabDirection(bool forward)
+{
+    return forward ? GTK_DIR_TAB_FORWARD : GTK_DIR_TAB_BACKWARD;
+}
+
+// Whether the focus of widget's window lies on widget or below it.
+bool HoldsFocus(GtkWidget* widget)
+{
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    GtkWidget* focus = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+// Tab or Shift+Tab on a control of the toolbar: the focus goes to the next
+// shown, enabled control that way, where there is one.
+gboolean OnToolBarKey(GtkWidget* bar, GdkEventKey* key, gpointer)
+{
+    const bool forward = key->keyval == GDK_KEY_Tab;
+    const bool backward =
+        key->keyval == GDK_KEY_ISO_Left_Tab || (key->keyval == GDK_KEY_Tab && key->state & GDK_SHIFT_MASK);
+    if (!(forward || backward) || key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))
+        return FALSE;
+    GtkToolbar* toolbar = GTK_TOOLBAR(bar);
+    const int count = gtk_toolbar_get_n_items(toolbar);
+    int at = -1;
+    for (int i = 0; i < count && at < 0; ++i) {
+        if (HoldsFocus(GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i))))
+            at = i;
+    }
+    if (at < 0)
+        return FALSE;
+    const int step = backward ? -1 : 1;
+    for (int i = at + step; i >= 0 && i < count; i += step) {
+        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
+        if (gtk_widget_is_visible(item) && gtk_widget_is_sensitive(item) &&
+            gtk_widget_child_focus(item, GTK_DIR_TAB_FORWARD))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// GtkWidget's own grab of the focus, past GtkLabel's, which takes the focus
+// only where the text can be selected.
+void GrabPastLabel(GtkWidget* widget)
+{
+    GTK_WIDGET_CLASS(g_type_class_peek(GTK_TYPE_WIDGET))->grab_focus(widget);
+}
+
+// The toolkit's move of the focus reaching a text: it takes the focus when
+// it may and has not got it, else the focus moves on.
+gboolean OnLabelFocus(GtkWidget* widget, GtkDirectionType, gpointer)
+{
+    if (!gtk_widget_get_can_focus(widget) || gtk_widget_is_focus(widget))
+        return FALSE;
+    GrabPastLabel(widget);
+    return TRUE;
+}
+
+// Lays css over what the widget's theme sets, through provider.
+void AddStyle(GtkWidget* widget, GtkCssProvider* provider, const wxString& css)
+{
+    gtk_css_provider_load_from_data(provider, css.utf8_str(), -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+wxString Css(const wxColour& colour)
+{
+    return colour.GetAsString(wxC2S_HTML_SYNTAX);
+}
+
+// What WatchPointerButtons tells, for the life of the widget.
+struct PointerWatch {
+    std::function<void(unsigned)> pressed;
+    std::function<void(unsigned)> released;
+    std::function<void()> lost;
+};
+
+gboolean OnButtonPress(GtkWidget*, GdkEventButton* button, gpointer data)
+{
+    if (button->type == GDK_BUTTON_PRESS)
+        static_cast<PointerWatch*>(data)->pressed(button->button);
+    return FALSE;
+}
+
+gboolean OnButtonRelease(GtkWidget*, GdkEventButton* button, gpointer data)
+{
+    static_cast<PointerWatch*>(data)->released(button->button);
+    return FALSE;
+}
+
+void OnGrabNotify(GtkWidget*, gboolean wasGrabbed, gpointer data)
+{
+    if (!wasGrabbed)
+        static_cast<PointerWatch*>(data)->lost();
+}
+
+void DeleteWatch(gpointer data, GClosure*)
+{
+    delete static_cast<PointerWatch*>(data);
+}
+
+}  // namespace
+
+CFocusMark::CFocusMark(wxWindow* top) : m_window(top->GetHandle())
+{
+    m_widget = gtk_window_get_focus(GTK_WINDOW(m_window));
+    if (m_widget)
+        g_object_add_weak_pointer(G_OBJECT(m_widget), reinterpret_cast<gpointer*>(&m_widget));
+}
+
+CFocusMark::~CFocusMark()
+{
+    if (m_widget)
+        g_object_remove_weak_pointer(G_OBJECT(m_widget), reinterpret_cast<gpointer*>(&m_widget));
+}
+
+bool CFocusMark::Restore() const
+{
+    if (!m_widget || gtk_widget_get_toplevel(m_widget) != m_window || !gtk_widget_is_visible(m_widget) ||
+        !gtk_widget_is_sensitive(m_widget))
+        return false;
+    if (gtk_window_get_focus(GTK_WINDOW(m_window)) != m_widget)
+        gtk_widget_grab_focus(m_widget);
+    return true;
+}
+
+bool HoldsNativeFocus(const wxWindow* win)
+{
+    return HoldsFocus(win->GetHandle());
+}
+
+bool StepNativeFocus(wxWindow* scope, bool forward)
+{
+    return gtk_widget_child_focus(scope->GetHandle(), TabDirection(forward));
+}
+
+void StepTabThroughTools(wxToolBar* bar)
+{
+    g_signal_connect(bar->GTKGetToolbar(), "key-press-event", G_CALLBACK(OnToolBarKey), nullptr);
+}
+
+void LetLabelTakeFocus(wxWindow* label)
+{
+    GtkWidget* widget = label->GetHandle();
+    if (!g_signal_handler_find(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, reinterpret_cast<gpointer>(OnLabelFocus),
+                               nullptr))
+        g_signal_connect(widget, "focus", G_CALLBACK(OnLabelFocus), nullptr);
+}
+
+void GiveLabelFocus(wxWindow* label)
+{
+    GrabPastLabel(label->GetHandle());
+}
+
+void WatchPointerButtons(wxWindow* win, std::function<void(unsigned)> pressed, std::function<void(unsigned)> released,
+                         std::function<void()> lost)
+{
+    auto* watch = new PointerWatch{std::move(pressed), std::move(released), std::move(lost)};
+    GtkWidget* widget = win->GetHandle();
+    // The watch goes with the first handler, when the widget is destroyed.
+    g_signal_connect_data(widget, "button-press-event", G_CALLBACK(OnButtonPress), watch, DeleteWatch,
+                          GConnectFlags(0));
+    g_signal_connect(widget, "button-release-event", G_CALLBACK(OnButtonRelease), watch);
+    g_signal_connect(widget, "grab-notify", G_CALLBACK(OnGrabNotify), watch);
+}
+
+bool HandlingDisplayEvent()
+{
+    GdkEvent* current = gtk_get_current_event();
+    if (current)
+        gdk_event_free(current);
+    return current != nullptr;
+}
+
+void FlushDisplay()
+{
+    gdk_display_flush(gdk_display_get_default());
+}
+
+void MakeScrollBarsTakeRoom(wxWindow* scrolled)
+{
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled->GetHandle()), FALSE);
+}
+
+wxSize RoomOfScrollBars(const wxWindow* scrolled)
+{
+    auto* window = GTK_SCROLLED_WINDOW(scrolled->GetHandle());
+    int width = 0;
+    int height = 0;
+    gtk_widget_get_preferred_width(gtk_scrolled_window_get_vscrollbar(window), nullptr, &width);
+    gtk_widget_get_preferred_height(gtk_scrolled_window_get_hscrollbar(window), nullptr, &height);
+    return wxSize(width, height);
+}
+
+void QueueClientAllocation(wxWindow* scrolled)
+{
+    gtk_widget_queue_allocate(scrolled->m_wxwindow);
+}
+
+void OutlineFocus(wxWindow* win, const wxColour& colour, int width)
+{
+    GtkCssProvider* outline = gtk_css_provider_new();
+    AddStyle(
+        win->GetHandle(), outline,
+        wxString::Format("* { outline-style: solid; outline-width: %dpx; outline-color: %s; }", width, Css(colour)));
+    g_object_unref(outline);
+}
+
+void ShowFrameInside(wxWindow* win, const wxColour& colour, int inset, int width)
+{
+    GObject* widget = G_OBJECT(win->GetHandle());
+    auto* frame = static_cast<GtkCssProvider*>(g_object_get_data(widget, kFrameInside));
+    if (!frame) {
+        frame = gtk_css_provider_new();
+        g_object_set_data_full(widget, kFrameInside, frame, g_object_unref);
+    }
+    // The shadow in the ground's colour, which GTK draws over the first,
+    // keeps the frame off the edge.
+    AddStyle(win->GetHandle(), frame,
+             wxString::Format("* { box-shadow: inset 0 0 0 %dpx %s, inset 0 0 0 %dpx %s; }", inset + width, Css(colour),
+                              inset, Css(win->GetBackgroundColour())));
+}
+
+void HideFrameInside(wxWindow* win)
+{
+    GtkWidget* widget = win->GetHandle();
+    if (auto* frame = static_cast<GtkCssProvider*>(g_object_get_data(G_OBJECT(widget), kFrameInside)))
+        gtk_style_context_remove_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(frame));
+}
+
+void HideTabs(wxNotebook* book)
+{
+    if (book->GetHandle())
+        gtk_notebook_set_show_tabs(GTK_NOTEBOOK(book->GetHandle()), FALSE);
+}
+
+void WithTabsHidden(wxNotebook* book, const std::function<void()>& act)
+{
+    GtkWidget* widget = book->GetHandle();
+    auto* tabs = GTK_NOTEBOOK(widget);
+    const gboolean shown = gtk_notebook_get_show_tabs(tabs);
+    const gboolean focusable = gtk_widget_get_can_focus(widget);
+    gtk_notebook_set_show_tabs(tabs, FALSE);
+    act();
+    gtk_notebook_set_show_tabs(tabs, shown);
+    gtk_widget_set_can_focus(widget, focusable);
+}
+
+void MeasureAsTabRow(const wxNotebook* book, const std::function<void()>& measure)
+{
+    std::vector<std::unique_ptr<ScopedProperty>> narrowPages;
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+        narrowPages.push_back(std::make_unique<ScopedProperty>(book->GetPage(i)->GetHandle(), "width-request", 0));
+    ScopedProperty noArrows(book->GetHandle(), "scrollable", FALSE);
+    measure();
+}

@@ -1,0 +1,118 @@
+// The one place that talks to the toolkit's GTK underneath: what wxWidgets
+// 3.2 offers no call for, in wxWidgets' own terms. No other file of the
+// program calls GTK, GDK or GLib, nor sees their headers: what the program
+// decides with these (where the focus goes, which frame marks it) stays with
+// the program's own classes.
+#pragma once
+
+#include <functional>
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/window.h>
+
+class wxNotebook;
+class wxToolBar;
+
+// The keyboard focus.
+
+// The control that has the keyboard focus in a top-level window, remembered
+// while the program rebuilds what lies around it (pages found or lost, lists
+// filled anew, controls of a view shown or hidden). It may be a part that
+// the toolkit keeps to itself (a tool of the toolbar, a list's entry), and
+// it may die meanwhile with a page that goes: it is held weakly.
+class CFocusMark {
+public:
+    // Remembers the focus of top, a top-level window.
+    explicit CFocusMark(wxWindow* top);
+    CFocusMark(const CFocusMark&) = delete;
+    CFocusMark& operator=(const CFocusMark&) = delete;
+    ~CFocusMark();
+
+    // Gives the focus back to the control, where it is still there, shown
+    // and enabled, straight away and without the toolkit's own detours of
+    // SetFocus; false where it is not.
+    bool Restore() const;
+
+private:
+    WXWidget m_window;
+    WXWidget m_widget = nullptr;
+};
+
+// Whether the focus lies on win or below it: it moves at once, where the
+// program hears of it (wxWindow::FindFocus) only later.
+bool HoldsNativeFocus(const wxWindow* win);
+
+// Moves the focus one stop on within scope, forward or back, as Tab or
+// Shift+Tab would within it; false where scope holds no further stop that
+// way.
+bool StepNativeFocus(wxWindow* scope, bool forward);
+
+// Makes every shown, enabled control of bar a stop of Tab and Shift+Tab of
+// its own, left to right, left only past the first or last: the toolkit's
+// toolbar is one stop, entered at its first or last control and left with
+// the next Tab. A control takes the focus where Tab would enter it from the
+// left, in either direction: a list at its entry, not at its button.
+void StepTabThroughTools(wxToolBar* bar);
+
+// A text (wxStaticText) that takes the focus where it may (SetCanFocus),
+// also from the toolkit's moves of the focus, though its text cannot be
+// selected: the toolkit's text takes the focus only where its text can be
+// selected, and then also claims to have taken it when asked to, which
+// stops Tab at the stop before it. Once for a text; again does nothing.
+void LetLabelTakeFocus(wxWindow* label);
+// Gives such a text the focus.
+void GiveLabelFocus(wxWindow* label);
+
+// Pointer buttons and the display.
+
+// Tells pressed of each press of a pointer button on win (not the second
+// or third of a double click), released of each release there, and lost
+// when another window (a message box) takes the pointer from win, whose
+// release win then does not see; each is told before win handles the event.
+void WatchPointerButtons(wxWindow* win, std::function<void(unsigned button)> pressed,
+                         std::function<void(unsigned button)> released, std::function<void()> lost);
+// Whether the program handles an event of the display right now: not while
+// the toolkit acts from a timer of its own, as a held arrow's repeat does.
+bool HandlingDisplayEvent();
+// Sends what the program asked of the display so far at once: a window
+// hidden leaves the screen before the program goes on.
+void FlushDisplay();
+
+// Scroll bars.
+
+// Scroll bars of scrolled that show beside its view whenever what it
+// scrolls over is larger than the view, each taking its room: not the
+// toolkit's overlay indicators, which show only with the pointer near the
+// edge.
+void MakeScrollBarsTakeRoom(wxWindow* scrolled);
+// The width of scrolled's vertical scroll bar and the height of its
+// horizontal one: the room each takes from the view while it shows.
+wxSize RoomOfScrollBars(const wxWindow* scrolled);
+// Places the windows of scrolled's client area anew, at the toolkit's next
+// layout: the toolkit's scrolled window does not pass on a resize that a
+// window below it asks for.
+void QueueClientAllocation(wxWindow* scrolled);
+
+// Focus frames.
+
+// A solid outline of width pixels in colour, where the toolkit draws its
+// focus mark while win has the focus (a check box's faint dotted frame).
+void OutlineFocus(wxWindow* win, const wxColour& colour, int width);
+// A frame of width pixels in colour, inset pixels inside win's edge, the
+// gap in win's background colour, until HideFrameInside: drawn as shadows
+// laid inside, which take no room, so win keeps its size.
+void ShowFrameInside(wxWindow* win, const wxColour& colour, int inset, int width);
+void HideFrameInside(wxWindow* win);
+
+// Notebooks.
+
+// Hides book's row of tabs for good.
+void HideTabs(wxNotebook* book);
+// Runs act with book's row of tabs hidden, then shows the tabs as they were
+// and gives book back whether it takes the focus as it did before.
+void WithTabsHidden(wxNotebook* book, const std::function<void()>& act);
+// Runs measure, which asks the toolkit for book's size, with book measured
+// as its whole row of tabs: no scroll arrows, and pages that ask for no
+// width.
+void MeasureAsTabRow(const wxNotebook* book, const std::function<void()>& measure);
