@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/iconbndl.h>
@@ -61,7 +62,7 @@ CStrahlkonStudioDlg* Self(void* context)
 wxBEGIN_EVENT_TABLE(CStrahlkonStudioDlg, wxFrame)
     EVT_ACTIVATE(CStrahlkonStudioDlg::OnActivate)
     EVT_COMBOBOX(XRCID("IDC_COMSELECT"), CStrahlkonStudioDlg::OnSettingChanged)
-    EVT_TEXT(XRCID("IDC_STUDIOSELECT"), CStrahlkonStudioDlg::OnSettingChanged)
+    EVT_TEXT(XRCID("IDC_STUDIOSELECT"), CStrahlkonStudioDlg::OnStudioChanged)
     EVT_SPINCTRL(XRCID("IDC_STUDIOSELECT"), CStrahlkonStudioDlg::OnStudioSpin)
     EVT_COMBOBOX(XRCID("IDC_LANGUAGE"), CStrahlkonStudioDlg::OnSettingChanged)
     EVT_NOTEBOOK_PAGE_CHANGED(XRCID("IDC_DEVICETAB"), CStrahlkonStudioDlg::OnDevicePageChanged)
@@ -70,6 +71,7 @@ wxBEGIN_EVENT_TABLE(CStrahlkonStudioDlg, wxFrame)
     EVT_TOOL(XRCID("IDC_HELPGENERAL"), CStrahlkonStudioDlg::OnAbout)
     EVT_TOOL(XRCID("IDC_EXIT"), CStrahlkonStudioDlg::OnExit)
     EVT_CLOSE(CStrahlkonStudioDlg::OnClose)
+    EVT_IDLE(CStrahlkonStudioDlg::OnIdle)
     EVT_TEXT_ENTER(wxID_ANY, CStrahlkonStudioDlg::OnSettingChanged)
     EVT_BUTTON(XRCID("IDC_DEMO"), CStrahlkonStudioDlg::OnDemo)
     EVT_MENU(wxID_EXIT, CStrahlkonStudioDlg::OnExit)
@@ -111,6 +113,20 @@ CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families
         field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
     // Each control of the toolbar is a stop of the Tab key of its own.
     StepTabThroughTools(GetToolBar());
+    m_studioShown = m_studioSelect->GetValue();
+    // The studio field follows the first pointer button pressed on it until
+    // that one is let go or another window takes the pointer.
+    WatchPointerButtons(
+        m_studioSelect,
+        [this](unsigned button) {
+            if (m_studioButton == 0)
+                m_studioButton = button;
+        },
+        [this](unsigned button) {
+            if (button == m_studioButton)
+                EndStudioHold();
+        },
+        [this] { EndStudioHold(); });
     m_fit = std::make_unique<CWindowFit>(*this, *m_notebook, m_units, m_settings);
 }
 
@@ -246,6 +262,7 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         }
 
         m_studioSelect->SetValue(studio);
+        m_studioShown = studio;
         m_languageList->SetSelection(language > 0 ? language - 1 : wxNOT_FOUND);
         wxString portName;
         if (port <= m_portList->GetCount()) {
@@ -262,6 +279,8 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
 
 void CStrahlkonStudioDlg::ReadSettingsAndApply()
 {
+    // Every change waiting is read with the rest.
+    m_applyPending = false;
     // As atoi: leading blanks and a sign, digits up to the first other
     // character, 0 without any.
     const auto readAddress = [this](const char* name) {
@@ -315,10 +334,34 @@ void CStrahlkonStudioDlg::ShowNotFound(bool show)
 void CStrahlkonStudioDlg::DeleteAllUnits()
 {
     m_units.clear();
-    m_notebook->DeleteAllPages();
+    // The pages wait out of sight in the hidden notebook and go while the
+    // program is idle (OnIdle): the new search does not wait for them.
+    m_pagesToGo = m_notebook->GetPageCount() > 0;
     m_focusWindow = nullptr;
     ShowNotFound(true);
     m_fit->RelayOut();
+}
+
+void CStrahlkonStudioDlg::DeletePagesToGo()
+{
+    if (m_pagesToGo && m_notebook)
+        m_notebook->DeleteAllPages();
+    m_pagesToGo = false;
+}
+
+void CStrahlkonStudioDlg::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_pagesToGo || !m_notebook)
+        return;
+    // One page at a time, from the last: the service timer's tick, which
+    // sends the search, goes first in between.
+    const size_t count = m_notebook->GetPageCount();
+    if (count > 0)
+        m_notebook->DeletePage(count - 1);
+    m_pagesToGo = count > 1;
+    if (m_pagesToGo)
+        event.RequestMore();
 }
 
 void CStrahlkonStudioDlg::KeepFocus(const CFocusMark& focus)
@@ -361,6 +404,7 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
 {
     const wxString label =
         GetString(kUnitText + GetTextOffset()) + wxString::Format("%d", unit->GetAddress()) + "-" + unit->GetTypeName();
+    DeletePagesToGo();
     const size_t n = m_notebook->GetPageCount();
     // A unit found while the user works with a control leaves the focus
     // there; the first page takes it from the demo button, which hides.
@@ -389,7 +433,19 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
 {
     const auto entry =
         std::find_if(m_units.begin(), m_units.end(), [unit](const auto& listed) { return listed.get() == unit; });
+    if (entry != m_units.end() && m_busy) {
+        // A reopening: the page stays in the notebook, which hides with the
+        // last unit, until the new search is under way (DeleteAllUnits).
+        m_units.erase(entry);
+        m_focusWindow = nullptr;
+        if (m_units.empty()) {
+            ShowNotFound(true);
+            m_fit->RelayOut();
+        }
+        return;
+    }
     if (entry != m_units.end()) {
+        DeletePagesToGo();
         const CFocusMark focus(this);
         const int index = static_cast<int>(entry - m_units.begin());
         bool wasSelected = false;
@@ -409,9 +465,8 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
             // the first unit takes over instead.
             m_notebook->SetSelection(0);
         }
-        // The focus that went with the page goes to the first unit's tab;
-        // a reopening gives it back itself once it is done.
-        if (!m_busy && m_notebook)
+        // The focus that went with the page goes to the first unit's tab.
+        if (m_notebook)
             KeepFocus(focus);
     }
     if (m_notebook)
@@ -435,22 +490,84 @@ CFlashDevice* CStrahlkonStudioDlg::GetSelectedDevice() const
     return nullptr;
 }
 
+void CStrahlkonStudioDlg::RequestApply()
+{
+    if (m_closing)
+        return;
+    m_applyPending = true;
+    QueueApply();
+}
+
+void CStrahlkonStudioDlg::QueueApply()
+{
+    if (m_applyQueued)
+        return;
+    m_applyQueued = true;
+    CallAfter(&CStrahlkonStudioDlg::ApplyRequested);
+}
+
+void CStrahlkonStudioDlg::ApplyRequested()
+{
+    m_applyQueued = false;
+    // The release queues the call again; a reopening under way has read the
+    // controls itself.
+    if (!m_applyPending || m_studioButton != 0 || m_busy || m_closing)
+        return;
+    ReadSettingsAndApply();
+}
+
+void CStrahlkonStudioDlg::EndStudioHold()
+{
+    m_studioButton = 0;
+    // Queued, the apply runs once the field has stopped its arrow too.
+    if (m_applyPending)
+        QueueApply();
+}
+
 void CStrahlkonStudioDlg::OnSettingChanged(wxCommandEvent&)
 {
+    // The frame's own updates of its controls while it reopens the port
+    // raise events too.
     if (!m_busy)
-        ReadSettingsAndApply();
+        RequestApply();
+}
+
+bool CStrahlkonStudioDlg::IsLateStudioStep() const
+{
+    if (m_studioButton == 0 || m_studioSelect->GetValue() == m_studioShown)
+        return false;
+    // The press steps from its event, and so do the keys; the toolkit's
+    // repeat steps from its timer, with no event at hand, and counts only
+    // while the display still shows the button down.
+    if (HandlingDisplayEvent())
+        return false;
+    return m_studioButton <= wxMOUSE_BTN_RIGHT &&
+           !wxGetMouseState().ButtonIsDown(static_cast<wxMouseButton>(m_studioButton));
+}
+
+void CStrahlkonStudioDlg::OnStudioChanged(wxCommandEvent& event)
+{
+    if (m_busy)
+        return;
+    // A repeat that came due while the release waited to be seen.
+    if (IsLateStudioStep()) {
+        m_studioSelect->SetValue(m_studioShown);
+        return;
+    }
+    m_studioShown = m_studioSelect->GetValue();
+    OnSettingChanged(event);
 }
 
 void CStrahlkonStudioDlg::OnStudioSpin(wxSpinEvent& event)
 {
-    OnSettingChanged(event);
+    OnStudioChanged(event);
 }
 
 void CStrahlkonStudioDlg::OnAddressFocusLost(wxFocusEvent& event)
 {
     event.Skip();
     if (!m_busy && !IsBeingDeleted())
-        ReadSettingsAndApply();
+        RequestApply();
 }
 
 void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
@@ -497,6 +614,14 @@ void CStrahlkonStudioDlg::OnClose(wxCloseEvent& event)
     m_settings.x = position.x;
     m_settings.y = position.y;
     m_settings.SavePlacement(m_config);
+    // The window leaves the screen at once; the port and the pages go once
+    // it is out of sight. What the focus leaving it changes is not applied.
+    m_closing = true;
+    Hide();
+    FlushDisplay();
+    // The frame is deleted when the program is next idle, which a hidden
+    // window alone would not bring.
+    wxWakeUpIdle();
     event.Skip();
 }
 
@@ -522,8 +647,10 @@ void CStrahlkonStudioDlg::OnDemo(wxCommandEvent&)
 void CStrahlkonStudioDlg::OnDevicePageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
-    // A page that shows now takes its place, which it may have had before.
-    if (auto* shown = wxDynamicCast(m_notebook ? m_notebook->GetCurrentPage() : nullptr, CPageArea)) {
+    // A page that shows now takes its place, which it may have had before;
+    // while the notebook is hidden its pages are placed when it shows again.
+    auto* book = m_notebook && m_notebook->IsShown() ? m_notebook : nullptr;
+    if (auto* shown = wxDynamicCast(book ? book->GetCurrentPage() : nullptr, CPageArea)) {
         shown->FitToLayout();
         if (wxWindow* page = shown->Page())
             page->Layout();

@@ -176,7 +176,8 @@ void CWindowFit::RelayOut()
     // The panel places the notebook and the not-found block; each page's
     // area scrolls over what its room cannot hold.
     m_notebook.GetParent()->Layout();
-    for (size_t i = 0; i < m_notebook.GetPageCount(); ++i) {
+    // A hidden notebook's pages take their places when it shows again.
+    for (size_t i = 0; m_notebook.IsShown() && i < m_notebook.GetPageCount(); ++i) {
         if (auto* area = wxDynamicCast(m_notebook.GetPage(i), CPageArea))
             area->FitToLayout();
     }

@@ -57,6 +57,11 @@ set(VESK_LAYER_TOOLKIT vesk_toolkit)
 # links them besides, privately, so that no other layer finds them.
 set(VESK_NATIVE_SEAM controls/NativeToolkit.h)
 set(VESK_NATIVE_HEADERS "^(gtk|gdk|glib|gobject|gio)([-/.]|$)")
+# Layers that stand outside the program and work the display as a user's
+# hand would (the measuring tools, as the tests do): they find the
+# program's windows on the display through the toolkit underneath and link
+# it themselves.
+set(VESK_LAYERS_DRIVING_THE_DISPLAY tools/)
 set(VESK_LAYER_NATIVE vesk_native_toolkit)
 
 # Whether LAYER, a row's first field, holds the file at PATH: a folder holds

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/notebook.h>
@@ -102,6 +103,37 @@ wxString Css(const wxColour& colour)
     return colour.GetAsString(wxC2S_HTML_SYNTAX);
 }
 
+// What WatchPointerButtons tells, for the life of the widget.
+struct PointerWatch {
+    std::function<void(unsigned)> pressed;
+    std::function<void(unsigned)> released;
+    std::function<void()> lost;
+};
+
+gboolean OnButtonPress(GtkWidget*, GdkEventButton* button, gpointer data)
+{
+    if (button->type == GDK_BUTTON_PRESS)
+        static_cast<PointerWatch*>(data)->pressed(button->button);
+    return FALSE;
+}
+
+gboolean OnButtonRelease(GtkWidget*, GdkEventButton* button, gpointer data)
+{
+    static_cast<PointerWatch*>(data)->released(button->button);
+    return FALSE;
+}
+
+void OnGrabNotify(GtkWidget*, gboolean wasGrabbed, gpointer data)
+{
+    if (!wasGrabbed)
+        static_cast<PointerWatch*>(data)->lost();
+}
+
+void DeleteWatch(gpointer data, GClosure*)
+{
+    delete static_cast<PointerWatch*>(data);
+}
+
 }  // namespace
 
 CFocusMark::CFocusMark(wxWindow* top) : m_window(top->GetHandle())
@@ -153,6 +185,31 @@ void LetLabelTakeFocus(wxWindow* label)
 void GiveLabelFocus(wxWindow* label)
 {
     GrabPastLabel(label->GetHandle());
+}
+
+void WatchPointerButtons(wxWindow* win, std::function<void(unsigned)> pressed, std::function<void(unsigned)> released,
+                         std::function<void()> lost)
+{
+    auto* watch = new PointerWatch{std::move(pressed), std::move(released), std::move(lost)};
+    GtkWidget* widget = win->GetHandle();
+    // The watch goes with the first handler, when the widget is destroyed.
+    g_signal_connect_data(widget, "button-press-event", G_CALLBACK(OnButtonPress), watch, DeleteWatch,
+                          GConnectFlags(0));
+    g_signal_connect(widget, "button-release-event", G_CALLBACK(OnButtonRelease), watch);
+    g_signal_connect(widget, "grab-notify", G_CALLBACK(OnGrabNotify), watch);
+}
+
+bool HandlingDisplayEvent()
+{
+    GdkEvent* current = gtk_get_current_event();
+    if (current)
+        gdk_event_free(current);
+    return current != nullptr;
+}
+
+void FlushDisplay()
+{
+    gdk_display_flush(gdk_display_get_default());
 }
 
 void MakeScrollBarsTakeRoom(wxWindow* scrolled)

@@ -64,6 +64,21 @@ void LetLabelTakeFocus(wxWindow* label);
 // Gives such a text the focus.
 void GiveLabelFocus(wxWindow* label);
 
+// Pointer buttons and the display.
+
+// Tells pressed of each press of a pointer button on win (not the second
+// or third of a double click), released of each release there, and lost
+// when another window (a message box) takes the pointer from win, whose
+// release win then does not see; each is told before win handles the event.
+void WatchPointerButtons(wxWindow* win, std::function<void(unsigned button)> pressed,
+                         std::function<void(unsigned button)> released, std::function<void()> lost);
+// Whether the program handles an event of the display right now: not while
+// the toolkit acts from a timer of its own, as a held arrow's repeat does.
+bool HandlingDisplayEvent();
+// Sends what the program asked of the display so far at once: a window
+// hidden leaves the screen before the program goes on.
+void FlushDisplay();
+
 // Scroll bars.
 
 // Scroll bars of scrolled that show beside its view whenever what it

@@ -57,7 +57,9 @@ string(REPLACE "," ";" wm_only "${WM_ONLY}")
 string(REPLACE "," ";" shared "${SHARED}")
 set(script "")
 # One test: its name, its suite, the filter of the tests it runs and the
-# launchers before the program.
+# launchers before the program. Its time limit only ends a test that has
+# hung past its own waits: the longest run a few minutes on a quiet machine
+# and several times that beside other work.
 function(add_suite_test name suite filter launchers)
   set(environment "${ENVIRONMENT}")
   if(suite MATCHES "Screen([0-9]+x[0-9]+)")
@@ -70,7 +72,7 @@ function(add_suite_test name suite filter launchers)
   string(APPEND script
     "add_test([==[${name}]==] ${command}\"${PROGRAM}\" [==[--gtest_filter=${filter}]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY \"${WORKING_DIRECTORY}\""
-    " ENVIRONMENT \"${environment}\" TIMEOUT 600 SKIP_RETURN_CODE 77")
+    " ENVIRONMENT \"${environment}\" TIMEOUT 1800 SKIP_RETURN_CODE 77")
   if(suite IN_LIST long OR suite IN_LIST shared)
     string(APPEND script " COST 1000")
   endif()

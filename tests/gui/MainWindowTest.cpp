@@ -259,6 +259,7 @@ TEST_F(MainWindowTest, LeavingAnAddressFieldAppliesIt)
     wxFocusEvent leave(wxEVT_KILL_FOCUS, AddressTo()->GetId());
     leave.SetEventObject(AddressTo());
     AddressTo()->ProcessWindowEvent(leave);
+    LetSettingApply();
     Exit();
     EXPECT_EQ(StoredValue("End"), 9);
 }

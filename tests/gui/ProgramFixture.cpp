@@ -322,6 +322,7 @@ void ProgramTest::Choose(wxComboBox* list, int index)
     event.SetEventObject(list);
     event.SetInt(index);
     list->ProcessWindowEvent(event);
+    LetSettingApply();
 }
 
 void ProgramTest::SpinStudio(int studio)
@@ -331,6 +332,7 @@ void ProgramTest::SpinStudio(int studio)
     event.SetEventObject(StudioSelect());
     event.SetPosition(studio);
     StudioSelect()->ProcessWindowEvent(event);
+    LetSettingApply();
 }
 
 void ProgramTest::EnterAddresses(const wxString& from, const wxString& to)
@@ -340,6 +342,17 @@ void ProgramTest::EnterAddresses(const wxString& from, const wxString& to)
     wxCommandEvent event(wxEVT_TEXT_ENTER, AddressTo()->GetId());
     event.SetEventObject(AddressTo());
     AddressTo()->ProcessWindowEvent(event);
+    LetSettingApply();
+}
+
+void ProgramTest::LetSettingApply()
+{
+    // The program applies a setting once the control's event is over, and
+    // takes the pages it leaves down while it is idle.
+    wxTheApp->ProcessPendingEvents();
+    // Bounded, as an idle handler may ask for more for ever.
+    for (int round = 0; round < 1000 && wxTheApp->ProcessIdle(); ++round) {
+    }
 }
 
 void ProgramTest::ClickTool(const char* name)

@@ -139,6 +139,9 @@ protected:
     void ClickTool(const char* name);
     void ClickButton(const char* name);
     void SelectPage(int index);
+    // What the program does once the event of a changed setting is over,
+    // until it is idle.
+    static void LetSettingApply();
 
     // A running program that a test leaves to the next: its bus, the
     // application object, the clock and the families it was started with.

@@ -1,5 +1,6 @@
 #include "RunningProgram.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -62,7 +63,12 @@ bool RunningProgramTest::StartRunning(const std::vector<std::string>& units, int
     for (const std::string& other : otherPorts)
         ports += other + ":";
     setenv("VESKCOMM_PORTS", (ports + path).c_str(), 1);
-    m_unitCount = units.size();
+    // The program starts on studio 1: units of other studios wait on the
+    // line for a search of theirs.
+    m_unitCount = static_cast<size_t>(std::count_if(units.begin(), units.end(), [](const std::string& unit) {
+        const size_t studio = unit.find(':') + 1;
+        return unit.compare(studio, unit.find(':', studio) - studio, "1") == 0;
+    }));
     families = BuiltFamilies();
     WriteConfig("[VeskStudio]\nPort=" + std::to_string(BusPortNumber()) + "\nStart=" + std::to_string(first) +
                 "\nEnd=" + std::to_string(last) + "\nLanguage=" + std::to_string(language) +

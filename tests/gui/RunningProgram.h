@@ -27,9 +27,10 @@ protected:
     void TearDown() override;
 
     // Starts the bus with the units (vesk-simbus's ADDRESS:STUDIO:TYPE...
-    // words), then the program in the language (1 to 4) and view, searching
-    // addresses first to last; true once it shows a page for each unit. The
-    // adapters of otherPorts (device paths) are listed before the bus's.
+    // words), then the program on studio 1 in the language (1 to 4) and
+    // view, searching addresses first to last; true once it shows a page for
+    // each unit of studio 1. The adapters of otherPorts (device paths) are
+    // listed before the bus's.
     bool StartRunning(const std::vector<std::string>& units, int language, bool full, int first, int last,
                       const std::vector<std::string>& otherPorts = {});
     // Selects each device page in turn, as a user clicking its tab, waits

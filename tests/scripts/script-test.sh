@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a script of scripts/ in a copy of the source tree whose build is
 # stood in for: cmake and the installer do nothing, the program and the
-# latency tool are small stand-ins, the bus is the real vesk-simbus, one that
+# latency and window tools are small stand-ins, the bus is the real vesk-simbus, one that
 # ends at once or one that does not start. Checks the script's exit status,
 # that its temporary folder is gone and that nothing it started still runs.
 # Usage: script-test.sh CASE SOURCE_DIR VESK_SIMBUS
@@ -37,20 +37,30 @@ case "$STUB_PROGRAM" in
     *) exit "$STUB_PROGRAM" ;;
 esac'
 stub "$tree/build/tools/vesk-pagelatency" 'echo "latency stand-in"; exit "$STUB_LATENCY"'
+stub "$tree/build/tools/vesk-windowtimes" 'if [ ! -e "$VESKCOMM_PORTS" ] || [ ! -f "$HOME/.VeskStudio" ]; then
+    echo "window tool stand-in: no bus or no configuration" >&2
+    exit 9
+fi
+echo "click to first frame 40.0 ms"
+echo "close to off screen 2.0 ms"
+exit "$STUB_WINDOWS"'
 
 # CASE: the script and its arguments, the stand-ins' behaviour, the status
 # and a line of output expected.
 STUB_LATENCY=0
+STUB_WINDOWS=0
 output_line=
 case "$case_name" in
     MeasurePerformanceReportsAndLeavesNothingBehind)
-        script="measure-performance.sh 0 1" STUB_BUS=real STUB_PROGRAM=runs expected=0
-        output_line="16 units and pages: CPU" ;;
+        script="measure-performance.sh 0 1 1" STUB_BUS=real STUB_PROGRAM=runs expected=0
+        output_line="close request to the window off the screen, median of 1: 20 units 2.0 ms, none 2.0 ms, limit 100.0 ms: within" ;;
     MeasurePerformanceExitsWithTheLatencyToolsFailure)
-        script="measure-performance.sh 0 1" STUB_BUS=real STUB_PROGRAM=runs STUB_LATENCY=3 expected=3
+        script="measure-performance.sh 0 1 1" STUB_BUS=real STUB_PROGRAM=runs STUB_LATENCY=3 expected=3
         output_line="latency stand-in" ;;
+    MeasurePerformanceExitsWithTheWindowToolsFailure)
+        script="measure-performance.sh 0 1 1" STUB_BUS=real STUB_PROGRAM=runs STUB_WINDOWS=5 expected=5 ;;
     MeasurePerformanceStopsWhenTheBusDoesNotStart)
-        script="measure-performance.sh 0 1" STUB_BUS=fails STUB_PROGRAM=runs expected=1 ;;
+        script="measure-performance.sh 0 1 1" STUB_BUS=fails STUB_PROGRAM=runs expected=1 ;;
     RunExitsWithTheProgramsStatusAndStopsTheBus)
         script=run.sh STUB_BUS=real STUB_PROGRAM=4 expected=4 ;;
     RunCleansUpWhenTheBusHasAlreadyEnded)
@@ -62,7 +72,7 @@ case "$case_name" in
         exit 2 ;;
 esac
 
-export STUB_PIDS="$work/pids" STUB_BUS STUB_PROGRAM STUB_LATENCY REAL_SIMBUS="$real_simbus"
+export STUB_PIDS="$work/pids" STUB_BUS STUB_PROGRAM STUB_LATENCY STUB_WINDOWS REAL_SIMBUS="$real_simbus"
 export PATH="$work/bin:$PATH" TMPDIR="$work/tmp" DISPLAY=:stand-in
 : > "$STUB_PIDS"
 # shellcheck disable=SC2086

@@ -1,0 +1,454 @@
+// One press on the studio field's "+", as a hand makes it, searches the next
+// studio and nothing else, also with twenty units on the line and every
+// processor kept busy several times over: the running program against the
+// vesk-simbus program, the press and its release sent to the display by a
+// connection of the test's own, each search read from the bus's frame log.
+#include "RunningProgram.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+using namespace programtest;
+
+namespace {
+
+const int kIdentify = 101;
+// The most units the program searches: addresses 1 to 20.
+const int kUnitsPerStudio = 20;
+const int kStudios = 4;
+// As long as a hand holds a quick click.
+const int kPressMs = 150;
+// A studio that "+" held reaches after several of the toolkit's repeats.
+const int kStudioHeldTo = 4;
+// Longer than the toolkit's delay before a held arrow repeats (500 ms).
+const int kBusyPastRepeatMs = 800;
+// Busy loops for each processor.
+const int kLoadPerProcessor = 3;
+
+// Processes that keep every processor busy while they live. Each ends with
+// the test's process too, however that ends.
+class BusyLoops {
+public:
+    explicit BusyLoops(long count)
+    {
+        const pid_t parent = ::getpid();
+        for (long i = 0; i < count; ++i) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != parent)
+                    ::_exit(0);
+                ::execl("/bin/sh", "sh", "-c", "while :; do :; done", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            if (child > 0)
+                m_children.push_back(child);
+        }
+    }
+    BusyLoops(const BusyLoops&) = delete;
+    BusyLoops& operator=(const BusyLoops&) = delete;
+    ~BusyLoops()
+    {
+        for (pid_t child : m_children)
+            ::kill(child, SIGKILL);
+        for (pid_t child : m_children)
+            ::waitpid(child, nullptr, 0);
+    }
+
+    size_t Count() const { return m_children.size(); }
+
+private:
+    std::vector<pid_t> m_children;
+};
+
+// A pointer on the display that keeps its own time: the server lets the
+// button go when the press has lasted, whatever the program does meanwhile.
+class Hand {
+public:
+    Hand() : m_display(XOpenDisplay(nullptr)) {}
+    Hand(const Hand&) = delete;
+    Hand& operator=(const Hand&) = delete;
+    ~Hand()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+
+    bool IsThere() const { return m_display != nullptr; }
+
+    void MoveTo(const wxPoint& point)
+    {
+        XTestFakeMotionEvent(m_display, -1, point.x, point.y, CurrentTime);
+        XSync(m_display, False);
+    }
+
+    // Presses the first button and lets it go ms later.
+    void Click(int ms)
+    {
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, 1, False, static_cast<unsigned long>(ms));
+        XFlush(m_display);
+    }
+
+    void Press(bool down)
+    {
+        XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
+        XSync(m_display, False);
+    }
+
+private:
+    Display* m_display;
+};
+
+// The middle of the spin control's "+" on the screen: the right-most of the
+// input windows of its own, the entry's text area and its two buttons.
+wxPoint PlusOf(wxSpinCtrl* spin)
+{
+    GtkWidget* widget = spin->GetHandle();
+    GdkWindow* plus = nullptr;
+    int plusX = 0;
+    for (GList* child = gdk_window_peek_children(gtk_widget_get_window(widget)); child; child = child->next) {
+        auto* window = static_cast<GdkWindow*>(child->data);
+        gpointer owner = nullptr;
+        gdk_window_get_user_data(window, &owner);
+        int x = 0;
+        int y = 0;
+        gdk_window_get_position(window, &x, &y);
+        if (owner == widget && gdk_window_is_visible(window) && (!plus || x > plusX)) {
+            plus = window;
+            plusX = x;
+        }
+    }
+    if (!plus)
+        return wxDefaultPosition;
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(plus, &x, &y);
+    return wxPoint(x + gdk_window_get_width(plus) / 2, y + gdk_window_get_height(plus) / 2);
+}
+
+class StudioPressTest : public RunningProgramTest {
+protected:
+    size_t LogMark() const
+    {
+        std::ifstream log(m_log);
+        size_t lines = 0;
+        std::string line;
+        while (std::getline(log, line))
+            ++lines;
+        return lines;
+    }
+
+    // The studios asked to identify their units after the log's first mark
+    // lines: "<time> <- address 0 studio 2 command 101 data 00".
+    std::set<int> SearchedSince(size_t mark) const
+    {
+        std::ifstream log(m_log);
+        std::set<int> studios;
+        std::string line;
+        for (size_t number = 0; std::getline(log, line); ++number) {
+            std::istringstream words(line);
+            std::string time, direction, addressWord, studioWord, kind;
+            int address = 0;
+            int studio = 0;
+            int command = 0;
+            if (number >= mark &&
+                words >> time >> direction >> addressWord >> address >> studioWord >> studio >> kind >> command &&
+                direction == "<-" && kind == "command" && command == kIdentify)
+                studios.insert(studio);
+        }
+        return studios;
+    }
+
+    bool WindowHasFocus() const { return gtk_window_has_toplevel_focus(GTK_WINDOW(Window()->GetHandle())); }
+};
+
+std::string Studios(const std::set<int>& studios)
+{
+    std::string text;
+    for (int studio : studios)
+        text += (text.empty() ? "" : ", ") + std::to_string(studio);
+    return "{" + text + "}";
+}
+
+// Beside the busy loops, which slow every other test down: a suite of its
+// own, started among the first.
+class StudioPressUnderLoadTest : public StudioPressTest {};
+
+TEST_F(StudioPressUnderLoadTest, EachQuickPressOnPlusSearchesTheNextStudioAloneWhileEveryProcessorIsBusy)
+{
+    std::vector<std::string> units;
+    for (int studio = 1; studio <= kStudios; ++studio) {
+        for (int address = 1; address <= kUnitsPerStudio; ++address)
+            units.push_back(std::to_string(address) + ":" + std::to_string(studio) + (address % 2 ? ":20:1" : ":32:1"));
+    }
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, kUnitsPerStudio));
+    Settle();
+    Hand hand;
+    ASSERT_TRUE(hand.IsThere()) << "no connection of its own to the display";
+    const BusyLoops load(kLoadPerProcessor * ::sysconf(_SC_NPROCESSORS_ONLN));
+    ASSERT_GT(load.Count(), 0u);
+
+    wxSpinCtrl* spin = StudioSelect();
+    for (int studio = 2; studio <= kStudios; ++studio) {
+        SCOPED_TRACE("press towards studio " + std::to_string(studio));
+        ASSERT_EQ(spin->GetValue(), studio - 1);
+        const wxPoint plus = PlusOf(spin);
+        ASSERT_NE(plus, wxDefaultPosition) << "the spin control shows no buttons";
+        hand.MoveTo(plus);
+        ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); })) << "the window never had the focus";
+        const size_t mark = LogMark();
+        hand.Click(kPressMs);
+        // Over once the program shows every unit of the studio it shows,
+        // which it has searched since the press.
+        ASSERT_TRUE(guitest::WaitFor(
+            [&] {
+                return Notebook()->GetPageCount() == static_cast<size_t>(kUnitsPerStudio) &&
+                       SearchedSince(mark).count(spin->GetValue()) > 0;
+            },
+            kPatienceMs))
+            << "the search never ended: studio " << spin->GetValue() << ", " << Notebook()->GetPageCount()
+            << " pages, studios searched " << Studios(SearchedSince(mark));
+        EXPECT_EQ(spin->GetValue(), studio);
+        ASSERT_EQ(SearchedSince(mark), std::set<int>{studio});
+        EXPECT_EQ(wxWindow::FindFocus(), spin);
+    }
+}
+
+// A window of the program's own that takes the pointer while the button is
+// held on "+" (as a message box does) stops the arrow and gets the release:
+// the field searches the studio it shows all the same.
+TEST_F(StudioPressTest, APressThatAnotherWindowTakesOverSearchesTheStudioShown)
+{
+    std::vector<std::string> units;
+    for (int studio = 1; studio <= 3; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    Hand hand;
+    ASSERT_TRUE(hand.IsThere());
+    wxSpinCtrl* spin = StudioSelect();
+    const wxPoint plus = PlusOf(spin);
+    ASSERT_NE(plus, wxDefaultPosition);
+    hand.MoveTo(plus);
+    ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); }));
+    const size_t mark = LogMark();
+    hand.Press(true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() == 2; }));
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other", wxPoint(600, 600), wxSize(100, 100));
+    other->Show();
+    gtk_grab_add(other->GetHandle());
+    hand.Press(false);
+    const bool searched = guitest::WaitFor(
+        [&] { return SearchedSince(mark).count(spin->GetValue()) > 0 && Notebook()->GetPageCount() == 1; });
+    gtk_grab_remove(other->GetHandle());
+    other->Destroy();
+    ASSERT_TRUE(searched) << "the studio shown was never searched: studio " << spin->GetValue() << ", studios searched "
+                          << Studios(SearchedSince(mark));
+    EXPECT_EQ(SearchedSince(mark), std::set<int>{spin->GetValue()});
+}
+
+// The program too busy to see the release before the toolkit's repeat is
+// due (other work, or the toolkit restyling every page as the focus leaves
+// them): the arrow's late step is taken back, and the field searches the
+// studio the press stepped to.
+TEST_F(StudioPressTest, AStepDueWhileTheReleaseWaitsIsTakenBack)
+{
+    std::vector<std::string> units;
+    for (int studio = 1; studio <= 3; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    Hand hand;
+    ASSERT_TRUE(hand.IsThere());
+    wxSpinCtrl* spin = StudioSelect();
+    const wxPoint plus = PlusOf(spin);
+    ASSERT_NE(plus, wxDefaultPosition);
+    hand.MoveTo(plus);
+    ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); }));
+    const size_t mark = LogMark();
+    hand.Press(true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() == 2; }));
+    // The hand moves a little and lets go while the program is busy past
+    // the toolkit's repeat delay: the repeat and the events come due
+    // together, the release behind the move.
+    hand.MoveTo(plus + wxPoint(1, 0));
+    hand.Press(false);
+    wxMilliSleep(kBusyPastRepeatMs);
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] { return SearchedSince(mark).count(spin->GetValue()) > 0 && Notebook()->GetPageCount() == 1; },
+        kPatienceMs))
+        << "the search never ended";
+    EXPECT_EQ(spin->GetValue(), 2);
+    EXPECT_EQ(SearchedSince(mark), std::set<int>{2});
+}
+
+// "+" held past several of the toolkit's repeats steps the field on, and
+// the search waits for the release: it searches the studio shown then, and
+// none of those the field passed.
+TEST_F(StudioPressTest, AHeldPlusSearchesTheStudioShownAtTheReleaseAlone)
+{
+    std::vector<std::string> units;
+    // A unit on every studio the field offers.
+    for (int studio = 1; studio <= 20; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    Hand hand;
+    ASSERT_TRUE(hand.IsThere());
+    wxSpinCtrl* spin = StudioSelect();
+    const wxPoint plus = PlusOf(spin);
+    ASSERT_NE(plus, wxDefaultPosition);
+    hand.MoveTo(plus);
+    ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); }));
+    const size_t mark = LogMark();
+    hand.Press(true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() >= kStudioHeldTo; }));
+    hand.Press(false);
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] { return SearchedSince(mark).count(spin->GetValue()) > 0 && Notebook()->GetPageCount() == 1; },
+        kPatienceMs))
+        << "the search never ended: studio " << spin->GetValue() << ", studios searched "
+        << Studios(SearchedSince(mark));
+    EXPECT_EQ(SearchedSince(mark), std::set<int>{spin->GetValue()});
+}
+
+// Each key on the toolbar's settings, pressed on the display, makes exactly
+// one search, of the studio the field then shows: Up and Down in the studio
+// field, a value typed there and left with Tab or Enter, the language list's
+// Down; a new address range makes none.
+class ToolbarKeySearchTest : public StudioPressTest {
+protected:
+    // The searches made after the log's first mark lines, by the studio
+    // each asked: a search starts with a burst of identify requests to
+    // address 0, one after the other on the line.
+    std::vector<int> SearchesSince(size_t mark) const
+    {
+        std::ifstream log(m_log);
+        std::vector<int> searches;
+        bool inBurst = false;
+        std::string line;
+        for (size_t number = 0; std::getline(log, line); ++number) {
+            std::istringstream words(line);
+            std::string time, direction, addressWord, studioWord, kind;
+            int address = -1;
+            int studio = 0;
+            int command = 0;
+            const bool burst =
+                words >> time >> direction >> addressWord >> address >> studioWord >> studio >> kind >> command &&
+                direction == "<-" && address == 0 && command == kIdentify;
+            if (burst && !inBurst && number >= mark)
+                searches.push_back(studio);
+            inBurst = burst;
+        }
+        return searches;
+    }
+
+    // A key pressed and let go once the window holds the keyboard's focus,
+    // handled by the program.
+    void Press(int key, int modifiers = wxMOD_NONE) { ASSERT_TRUE(guitest::TypeKey(Window(), key, modifiers)); }
+
+    bool Focused(wxWindow* control) const
+    {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
+        return focus && (focus == control->GetHandle() || gtk_widget_is_ancestor(focus, control->GetHandle()));
+    }
+};
+
+TEST_F(ToolbarKeySearchTest, EachKeyOnASettingSearchesOnce)
+{
+    // One unit on each studio, the program searching address 1 alone.
+    std::vector<std::string> units;
+    for (int studio = 1; studio <= 4; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    Hand hand;
+    ASSERT_TRUE(hand.IsThere());
+    hand.MoveTo(Window()->GetScreenRect().GetLeftTop() + wxPoint(20, 60));
+    wxSpinCtrl* spin = StudioSelect();
+    spin->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+
+    struct KeyCase {
+        const char* what;
+        std::function<void()> keys;
+        // The studio searched, or 0 for no search.
+        int studio;
+    };
+    const auto typeInto = [&](char digit, int leave) {
+        Press('A', wxMOD_CONTROL);
+        Press(digit);
+        Press(leave);
+    };
+    const KeyCase cases[] = {
+        {"Up in the studio field", [&] { Press(WXK_UP); }, 2},
+        {"Down in the studio field", [&] { Press(WXK_DOWN); }, 1},
+        {"3 typed and Tab", [&] { typeInto('3', WXK_TAB); }, 3},
+        {"4 typed and Enter",
+         [&] {
+             spin->SetFocus();
+             ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+             typeInto('4', WXK_RETURN);
+         },
+         4},
+        {"Down in the language list",
+         [&] {
+             LanguageList()->SetFocus();
+             ASSERT_TRUE(guitest::WaitFor([&] { return Focused(LanguageList()); }));
+             Press(WXK_DOWN);
+         },
+         4},
+        {"a range typed and Tab",
+         [&] {
+             AddressFrom()->SetFocus();
+             ASSERT_TRUE(guitest::WaitFor([&] { return Focused(AddressFrom()); }));
+             typeInto('1', WXK_TAB);
+             Press('A', wxMOD_CONTROL);
+             Press('2');
+             Press(WXK_TAB);
+         },
+         0},
+    };
+    for (const KeyCase& key : cases) {
+        SCOPED_TRACE(key.what);
+        const size_t mark = LogMark();
+        key.keys();
+        if (HasFatalFailure())
+            return;
+        if (key.studio == 0) {
+            ASSERT_TRUE(guitest::WaitFor([&] { return AddressTo()->GetValue() == "2"; }));
+            Settle();
+            EXPECT_EQ(SearchesSince(mark), std::vector<int>());
+            continue;
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return !SearchesSince(mark).empty() && Notebook()->GetPageCount() == 1; },
+                                     kPatienceMs))
+            << "the search never ended";
+        Settle();
+        EXPECT_EQ(spin->GetValue(), key.studio);
+        EXPECT_EQ(SearchesSince(mark), std::vector<int>{key.studio});
+    }
+}
+
+}  // namespace
