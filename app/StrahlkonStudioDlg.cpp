@@ -1,13 +1,11 @@
 #include "app/StrahlkonStudioDlg.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <utility>
 
 #include <wx/app.h>
 #include <wx/combobox.h>
-#include <wx/display.h>
 #include <wx/iconbndl.h>
 #include <wx/notebook.h>
 #include <wx/settings.h>
@@ -21,6 +19,8 @@
 #include "app/MainToolBar.h"
 #include "app/MessageShower.h"
 #include "app/PageArea.h"
+#include "app/PagesToGo.h"
+#include "app/SettingRequest.h"
 #include "app/WindowFit.h"
 #include "controls/NativeToolkit.h"
 #include "text/TextTable.h"
@@ -71,7 +71,6 @@ wxBEGIN_EVENT_TABLE(CStrahlkonStudioDlg, wxFrame)
     EVT_TOOL(XRCID("IDC_HELPGENERAL"), CStrahlkonStudioDlg::OnAbout)
     EVT_TOOL(XRCID("IDC_EXIT"), CStrahlkonStudioDlg::OnExit)
     EVT_CLOSE(CStrahlkonStudioDlg::OnClose)
-    EVT_IDLE(CStrahlkonStudioDlg::OnIdle)
     EVT_TEXT_ENTER(wxID_ANY, CStrahlkonStudioDlg::OnSettingChanged)
     EVT_BUTTON(XRCID("IDC_DEMO"), CStrahlkonStudioDlg::OnDemo)
     EVT_MENU(wxID_EXIT, CStrahlkonStudioDlg::OnExit)
@@ -113,21 +112,10 @@ CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families
         field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
     // Each control of the toolbar is a stop of the Tab key of its own.
     StepTabThroughTools(GetToolBar());
-    m_studioShown = m_studioSelect->GetValue();
-    // The studio field follows the first pointer button pressed on it until
-    // that one is let go or another window takes the pointer.
-    WatchPointerButtons(
-        m_studioSelect,
-        [this](unsigned button) {
-            if (m_studioButton == 0)
-                m_studioButton = button;
-        },
-        [this](unsigned button) {
-            if (button == m_studioButton)
-                EndStudioHold();
-        },
-        [this] { EndStudioHold(); });
+    m_settingRequest = std::make_unique<CSettingRequest>(
+        *this, *m_studioSelect, [this] { return m_busy == 0; }, [this] { ReadSettingsAndApply(); });
     m_fit = std::make_unique<CWindowFit>(*this, *m_notebook, m_units, m_settings);
+    m_pagesToGo = std::make_unique<CPagesToGo>(*this, *m_notebook);
 }
 
 CStrahlkonStudioDlg::~CStrahlkonStudioDlg()
@@ -191,7 +179,7 @@ bool CStrahlkonStudioDlg::InitFrame()
 
     ApplySettings(stored.port, studio, stored.first, stored.last, stored.language);
 
-    RestorePosition(stored.x, stored.y);
+    m_fit->RestorePosition(stored.x, stored.y);
     m_addressFrom->SetMaxLength(2);
     m_addressTo->SetMaxLength(2);
     if (stored.fullView) {
@@ -201,17 +189,6 @@ bool CStrahlkonStudioDlg::InitFrame()
         OnZoom(zoom);
     }
     return true;
-}
-
-void CStrahlkonStudioDlg::RestorePosition(long x, long y)
-{
-    if (x < 0 || y < 0 || x > INT_MAX || y > INT_MAX)
-        return;
-    // A position saved on a screen that is gone would hide the window.
-    const wxPoint position(static_cast<int>(x), static_cast<int>(y));
-    if (wxDisplay::GetFromPoint(position) == wxNOT_FOUND)
-        return;
-    Move(position);
 }
 
 void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t first, uint8_t last, uint8_t language)
@@ -262,7 +239,7 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         }
 
         m_studioSelect->SetValue(studio);
-        m_studioShown = studio;
+        m_settingRequest->StudioShown(studio);
         m_languageList->SetSelection(language > 0 ? language - 1 : wxNOT_FOUND);
         wxString portName;
         if (port <= m_portList->GetCount()) {
@@ -280,7 +257,7 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
 void CStrahlkonStudioDlg::ReadSettingsAndApply()
 {
     // Every change waiting is read with the rest.
-    m_applyPending = false;
+    m_settingRequest->Taken();
     // As atoi: leading blanks and a sign, digits up to the first other
     // character, 0 without any.
     const auto readAddress = [this](const char* name) {
@@ -334,34 +311,12 @@ void CStrahlkonStudioDlg::ShowNotFound(bool show)
 void CStrahlkonStudioDlg::DeleteAllUnits()
 {
     m_units.clear();
-    // The pages wait out of sight in the hidden notebook and go while the
-    // program is idle (OnIdle): the new search does not wait for them.
-    m_pagesToGo = m_notebook->GetPageCount() > 0;
+    // The pages wait out of sight in the hidden notebook: the new search
+    // does not wait for them.
+    m_pagesToGo->Leave();
     m_focusWindow = nullptr;
     ShowNotFound(true);
     m_fit->RelayOut();
-}
-
-void CStrahlkonStudioDlg::DeletePagesToGo()
-{
-    if (m_pagesToGo && m_notebook)
-        m_notebook->DeleteAllPages();
-    m_pagesToGo = false;
-}
-
-void CStrahlkonStudioDlg::OnIdle(wxIdleEvent& event)
-{
-    event.Skip();
-    if (!m_pagesToGo || !m_notebook)
-        return;
-    // One page at a time, from the last: the service timer's tick, which
-    // sends the search, goes first in between.
-    const size_t count = m_notebook->GetPageCount();
-    if (count > 0)
-        m_notebook->DeletePage(count - 1);
-    m_pagesToGo = count > 1;
-    if (m_pagesToGo)
-        event.RequestMore();
 }
 
 void CStrahlkonStudioDlg::KeepFocus(const CFocusMark& focus)
@@ -404,7 +359,7 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
 {
     const wxString label =
         GetString(kUnitText + GetTextOffset()) + wxString::Format("%d", unit->GetAddress()) + "-" + unit->GetTypeName();
-    DeletePagesToGo();
+    m_pagesToGo->GoNow();
     const size_t n = m_notebook->GetPageCount();
     // A unit found while the user works with a control leaves the focus
     // there; the first page takes it from the demo button, which hides.
@@ -445,7 +400,8 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
         return;
     }
     if (entry != m_units.end()) {
-        DeletePagesToGo();
+        if (m_notebook)
+            m_pagesToGo->GoNow();
         const CFocusMark focus(this);
         const int index = static_cast<int>(entry - m_units.begin());
         bool wasSelected = false;
@@ -490,72 +446,18 @@ CFlashDevice* CStrahlkonStudioDlg::GetSelectedDevice() const
     return nullptr;
 }
 
-void CStrahlkonStudioDlg::RequestApply()
-{
-    if (m_closing)
-        return;
-    m_applyPending = true;
-    QueueApply();
-}
-
-void CStrahlkonStudioDlg::QueueApply()
-{
-    if (m_applyQueued)
-        return;
-    m_applyQueued = true;
-    CallAfter(&CStrahlkonStudioDlg::ApplyRequested);
-}
-
-void CStrahlkonStudioDlg::ApplyRequested()
-{
-    m_applyQueued = false;
-    // The release queues the call again; a reopening under way has read the
-    // controls itself.
-    if (!m_applyPending || m_studioButton != 0 || m_busy || m_closing)
-        return;
-    ReadSettingsAndApply();
-}
-
-void CStrahlkonStudioDlg::EndStudioHold()
-{
-    m_studioButton = 0;
-    // Queued, the apply runs once the field has stopped its arrow too.
-    if (m_applyPending)
-        QueueApply();
-}
-
 void CStrahlkonStudioDlg::OnSettingChanged(wxCommandEvent&)
 {
     // The frame's own updates of its controls while it reopens the port
     // raise events too.
     if (!m_busy)
-        RequestApply();
-}
-
-bool CStrahlkonStudioDlg::IsLateStudioStep() const
-{
-    if (m_studioButton == 0 || m_studioSelect->GetValue() == m_studioShown)
-        return false;
-    // The press steps from its event, and so do the keys; the toolkit's
-    // repeat steps from its timer, with no event at hand, and counts only
-    // while the display still shows the button down.
-    if (HandlingDisplayEvent())
-        return false;
-    return m_studioButton <= wxMOUSE_BTN_RIGHT &&
-           !wxGetMouseState().ButtonIsDown(static_cast<wxMouseButton>(m_studioButton));
+        m_settingRequest->Request();
 }
 
 void CStrahlkonStudioDlg::OnStudioChanged(wxCommandEvent& event)
 {
-    if (m_busy)
-        return;
-    // A repeat that came due while the release waited to be seen.
-    if (IsLateStudioStep()) {
-        m_studioSelect->SetValue(m_studioShown);
-        return;
-    }
-    m_studioShown = m_studioSelect->GetValue();
-    OnSettingChanged(event);
+    if (!m_busy && m_settingRequest->StudioChangeCounts())
+        OnSettingChanged(event);
 }
 
 void CStrahlkonStudioDlg::OnStudioSpin(wxSpinEvent& event)
@@ -567,7 +469,7 @@ void CStrahlkonStudioDlg::OnAddressFocusLost(wxFocusEvent& event)
 {
     event.Skip();
     if (!m_busy && !IsBeingDeleted())
-        RequestApply();
+        m_settingRequest->Request();
 }
 
 void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
@@ -616,7 +518,7 @@ void CStrahlkonStudioDlg::OnClose(wxCloseEvent& event)
     m_settings.SavePlacement(m_config);
     // The window leaves the screen at once; the port and the pages go once
     // it is out of sight. What the focus leaving it changes is not applied.
-    m_closing = true;
+    m_settingRequest->Close();
     Hide();
     FlushDisplay();
     // The frame is deleted when the program is next idle, which a hidden
@@ -647,14 +549,8 @@ void CStrahlkonStudioDlg::OnDemo(wxCommandEvent&)
 void CStrahlkonStudioDlg::OnDevicePageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
-    // A page that shows now takes its place, which it may have had before;
-    // while the notebook is hidden its pages are placed when it shows again.
-    auto* book = m_notebook && m_notebook->IsShown() ? m_notebook : nullptr;
-    if (auto* shown = wxDynamicCast(book ? book->GetCurrentPage() : nullptr, CPageArea)) {
-        shown->FitToLayout();
-        if (wxWindow* page = shown->Page())
-            page->Layout();
-    }
+    if (m_notebook)
+        m_fit->PlaceShownPage();
     if (m_port) {
         CFlashDevice* unit = GetSelectedDevice();
         VeskCommPortSetFocusedDevice(m_port, unit ? unit->GetUnitHandle() : nullptr);

@@ -23,7 +23,6 @@ class wxBookCtrlEvent;
 class wxComboBox;
 class wxConfigBase;
 class wxFocusEvent;
-class wxIdleEvent;
 class wxSpinCtrl;
 class wxSpinEvent;
 class wxTextCtrl;
@@ -32,6 +31,8 @@ class CFlashDevice;
 class CFocusMark;
 class CMainToolBar;
 class CMessageShower;
+class CPagesToGo;
+class CSettingRequest;
 class CWindowFit;
 
 class CStrahlkonStudioDlg : public wxFrame {
@@ -76,29 +77,9 @@ private:
     // there.
     void KeepFocus(const CFocusMark& focus);
     void DeleteAllUnits();
-    // Deletes the pages a reopening left to go, all at once: before the
-    // notebook takes a page or loses one.
-    void DeletePagesToGo();
-    void OnIdle(wxIdleEvent& event);
-    // The saved position, applied only where a screen shows the window.
-    void RestorePosition(long x, long y);
     CFlashDevice* CreateUnit(VESKCOMM_DEVICE device);
 
-    // A setting the user changed is applied once the control's event is
-    // over, together with every other change made until then, and not while
-    // a button is held on the studio field: its arrow steps again when held
-    // past the toolkit's repeat delay, which a long search in between would
-    // reach before the release.
-    void RequestApply();
-    void QueueApply();
-    void ApplyRequested();
-    void EndStudioHold();
-
     void OnSettingChanged(wxCommandEvent& event);
-    // A step of the studio field's arrow that the toolkit's repeat made
-    // after the button was let go, while the program was too busy to see
-    // the release: it is taken back.
-    bool IsLateStudioStep() const;
     void OnStudioChanged(wxCommandEvent& event);
     void OnStudioSpin(wxSpinEvent& event);
     void OnAddressFocusLost(wxFocusEvent& event);
@@ -133,19 +114,6 @@ private:
     wxTextCtrl* m_addressTo = nullptr;
     wxTimer m_timer;
     uint8_t m_busy = 0;
-    // A setting changed by the user waits to be applied; a call to apply it
-    // is queued.
-    bool m_applyPending = false;
-    bool m_applyQueued = false;
-    // The pointer button held on the studio field, 0 for none.
-    unsigned m_studioButton = 0;
-    // The studio the field showed after its last change that counted.
-    int m_studioShown = 0;
-    // Once the window closes, no setting is applied any more.
-    bool m_closing = false;
-    // Every page the hidden notebook holds is of a unit that a reopening
-    // lost, and goes while the program is idle.
-    bool m_pagesToGo = false;
     uint16_t m_language = 0;
     // What the frame has applied and shows; its position is taken when the
     // frame closes.
@@ -160,6 +128,10 @@ private:
     // loaded.
     std::unique_ptr<CMainToolBar> m_tools;
     std::unique_ptr<CWindowFit> m_fit;
+    // When the toolbar's settings are applied.
+    std::unique_ptr<CSettingRequest> m_settingRequest;
+    // The pages of the units a reopening lost, until they have gone.
+    std::unique_ptr<CPagesToGo> m_pagesToGo;
 
     wxDECLARE_EVENT_TABLE();
 };

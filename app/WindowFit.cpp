@@ -1,6 +1,7 @@
 #include "app/WindowFit.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -169,6 +170,27 @@ void CWindowFit::FitToContent(bool exact)
         if (wxWindow* page = unit->GetPage())
             page->Layout();
     }
+}
+
+void CWindowFit::RestorePosition(long x, long y)
+{
+    if (x < 0 || y < 0 || x > INT_MAX || y > INT_MAX)
+        return;
+    // A position saved on a screen that is gone would hide the window.
+    const wxPoint position(static_cast<int>(x), static_cast<int>(y));
+    if (wxDisplay::GetFromPoint(position) == wxNOT_FOUND)
+        return;
+    m_frame.Move(position);
+}
+
+void CWindowFit::PlaceShownPage()
+{
+    auto* shown = wxDynamicCast(m_notebook.IsShown() ? m_notebook.GetCurrentPage() : nullptr, CPageArea);
+    if (!shown)
+        return;
+    shown->FitToLayout();
+    if (wxWindow* page = shown->Page())
+        page->Layout();
 }
 
 void CWindowFit::RelayOut()

@@ -49,6 +49,12 @@ public:
     // Places the notebook, or the block shown while there is no unit, in the
     // frame, and each page in its scrolling area.
     void RelayOut();
+    // The page the notebook shows now takes its place, which it may have had
+    // before; while the notebook is hidden, its pages take theirs when it
+    // shows again.
+    void PlaceShownPage();
+    // Moves the window to the saved position, only where a screen shows it.
+    void RestorePosition(long x, long y);
     // A size past the work area that the user dragged: fitted once no mouse
     // button is held any more, at each tick until the window lies on the
     // work area.

@@ -1,0 +1,60 @@
+// When a setting the user changed on the toolbar is applied: once the
+// control's event is over, together with every other change made until
+// then, and not while a pointer button is held on the studio field. The
+// field's arrow steps again when held past the toolkit's repeat delay, which
+// a long search run inside the press would reach before the release; and a
+// step that the repeat made after the button was let go, while the program
+// was too busy to see the release, is taken back. The main window owns one
+// and tells it of every change; it asks the window to read and apply the
+// settings.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class wxSpinCtrl;
+class wxWindow;
+
+class CSettingRequest {
+public:
+    // apply reads the toolbar's settings and applies them; it runs from the
+    // window's event queue, and not while canApply says no (the window
+    // reopening the port reads the controls itself).
+    CSettingRequest(wxWindow& window, wxSpinCtrl& studio, std::function<bool()> canApply, std::function<void()> apply);
+    CSettingRequest(const CSettingRequest&) = delete;
+    CSettingRequest& operator=(const CSettingRequest&) = delete;
+
+    // A setting changed.
+    void Request();
+    // The settings were read: every change waiting went with them.
+    void Taken();
+    // Whether the studio field's new value counts as the user's; a late step
+    // of its arrow is taken back and does not.
+    bool StudioChangeCounts();
+    // The window set the studio field itself.
+    void StudioShown(int studio);
+    // The window closes: no setting is applied any more.
+    void Close();
+
+private:
+    void Queue();
+    void Run();
+    void EndHold();
+    bool IsLateStudioStep() const;
+
+    wxWindow& m_window;
+    wxSpinCtrl& m_studio;
+    std::function<bool()> m_canApply;
+    std::function<void()> m_apply;
+    // A change waits to be applied; a call to apply it is queued.
+    bool m_pending = false;
+    bool m_queued = false;
+    // The pointer button held on the studio field, 0 for none.
+    unsigned m_studioButton = 0;
+    // The studio the field showed after its last change that counted.
+    int m_studioShown = 0;
+    bool m_closing = false;
+    // What the field's pointer watch reaches this through: the field may
+    // outlive this while the window's children go.
+    std::shared_ptr<CSettingRequest*> m_self;
+};
