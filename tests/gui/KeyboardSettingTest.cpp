@@ -56,17 +56,6 @@ void PrintTo(const Sent& frame, std::ostream* out)
 
 class KeyboardSettingTest : public KeyboardTest {
 protected:
-    // Lines in the bus's log so far: what comes after them is new.
-    size_t LogMark() const
-    {
-        std::ifstream log(m_log);
-        size_t lines = 0;
-        std::string line;
-        while (std::getline(log, line))
-            ++lines;
-        return lines;
-    }
-
     // The frames to and from the unit at address after the log's first
     // mark lines, in their order: for each, whether the program sent it, and
     // the command or record with its data.

@@ -123,4 +123,14 @@ void RunningProgramTest::ForEveryPage(const std::function<void(wxWindow* page)>&
     }
 }
 
+size_t RunningProgramTest::LogMark() const
+{
+    std::ifstream log(m_log);
+    size_t lines = 0;
+    std::string line;
+    while (std::getline(log, line))
+        ++lines;
+    return lines;
+}
+
 }  // namespace programtest

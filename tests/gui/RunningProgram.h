@@ -41,6 +41,8 @@ protected:
     // Whether the unit at address has answered the page's request for its
     // records and then its status polls with nothing more to tell.
     bool HasSaidAll(int address);
+    // Lines in the bus's log so far: what comes after them is new.
+    size_t LogMark() const;
 
     std::unique_ptr<SimBusProgram> m_bus;
     std::string m_log;

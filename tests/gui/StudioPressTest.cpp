@@ -149,14 +149,27 @@ wxPoint PlusOf(wxSpinCtrl* spin)
 
 class StudioPressTest : public RunningProgramTest {
 protected:
-    size_t LogMark() const
+    // The program on a unit at address 1 of each of studios 1 to studios,
+    // searching that address alone, and the hand on the studio field's "+"
+    // once the window holds the focus; the log's mark then.
+    ::testing::AssertionResult StartWithHandOnPlus(int studios, Hand& hand, size_t& mark)
     {
-        std::ifstream log(m_log);
-        size_t lines = 0;
-        std::string line;
-        while (std::getline(log, line))
-            ++lines;
-        return lines;
+        std::vector<std::string> units;
+        for (int studio = 1; studio <= studios; ++studio)
+            units.push_back("1:" + std::to_string(studio) + ":20:1");
+        if (!StartRunning(units, 1, true, 1, 1))
+            return ::testing::AssertionFailure() << "the program did not show its units";
+        Settle();
+        if (!hand.IsThere())
+            return ::testing::AssertionFailure() << "no connection of its own to the display";
+        m_plus = PlusOf(StudioSelect());
+        if (m_plus == wxDefaultPosition)
+            return ::testing::AssertionFailure() << "the spin control shows no buttons";
+        hand.MoveTo(m_plus);
+        if (!guitest::WaitFor([&] { return WindowHasFocus(); }))
+            return ::testing::AssertionFailure() << "the window never had the focus";
+        mark = LogMark();
+        return ::testing::AssertionSuccess();
     }
 
     // The studios asked to identify their units after the log's first mark
@@ -181,6 +194,9 @@ protected:
     }
 
     bool WindowHasFocus() const { return gtk_window_has_toplevel_focus(GTK_WINDOW(Window()->GetHandle())); }
+
+    // Where StartWithHandOnPlus found "+".
+    wxPoint m_plus;
 };
 
 std::string Studios(const std::set<int>& studios)
@@ -240,19 +256,10 @@ TEST_F(StudioPressUnderLoadTest, EachQuickPressOnPlusSearchesTheNextStudioAloneW
 // the field searches the studio it shows all the same.
 TEST_F(StudioPressTest, APressThatAnotherWindowTakesOverSearchesTheStudioShown)
 {
-    std::vector<std::string> units;
-    for (int studio = 1; studio <= 3; ++studio)
-        units.push_back("1:" + std::to_string(studio) + ":20:1");
-    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
-    Settle();
     Hand hand;
-    ASSERT_TRUE(hand.IsThere());
+    size_t mark = 0;
+    ASSERT_TRUE(StartWithHandOnPlus(3, hand, mark));
     wxSpinCtrl* spin = StudioSelect();
-    const wxPoint plus = PlusOf(spin);
-    ASSERT_NE(plus, wxDefaultPosition);
-    hand.MoveTo(plus);
-    ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); }));
-    const size_t mark = LogMark();
     hand.Press(true);
     ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() == 2; }));
     auto* other = new wxFrame(nullptr, wxID_ANY, "other", wxPoint(600, 600), wxSize(100, 100));
@@ -274,25 +281,16 @@ TEST_F(StudioPressTest, APressThatAnotherWindowTakesOverSearchesTheStudioShown)
 // studio the press stepped to.
 TEST_F(StudioPressTest, AStepDueWhileTheReleaseWaitsIsTakenBack)
 {
-    std::vector<std::string> units;
-    for (int studio = 1; studio <= 3; ++studio)
-        units.push_back("1:" + std::to_string(studio) + ":20:1");
-    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
-    Settle();
     Hand hand;
-    ASSERT_TRUE(hand.IsThere());
+    size_t mark = 0;
+    ASSERT_TRUE(StartWithHandOnPlus(3, hand, mark));
     wxSpinCtrl* spin = StudioSelect();
-    const wxPoint plus = PlusOf(spin);
-    ASSERT_NE(plus, wxDefaultPosition);
-    hand.MoveTo(plus);
-    ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); }));
-    const size_t mark = LogMark();
     hand.Press(true);
     ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() == 2; }));
     // The hand moves a little and lets go while the program is busy past
     // the toolkit's repeat delay: the repeat and the events come due
     // together, the release behind the move.
-    hand.MoveTo(plus + wxPoint(1, 0));
+    hand.MoveTo(m_plus + wxPoint(1, 0));
     hand.Press(false);
     wxMilliSleep(kBusyPastRepeatMs);
     ASSERT_TRUE(guitest::WaitFor(
@@ -308,20 +306,11 @@ TEST_F(StudioPressTest, AStepDueWhileTheReleaseWaitsIsTakenBack)
 // none of those the field passed.
 TEST_F(StudioPressTest, AHeldPlusSearchesTheStudioShownAtTheReleaseAlone)
 {
-    std::vector<std::string> units;
-    // A unit on every studio the field offers.
-    for (int studio = 1; studio <= 20; ++studio)
-        units.push_back("1:" + std::to_string(studio) + ":20:1");
-    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
-    Settle();
     Hand hand;
-    ASSERT_TRUE(hand.IsThere());
+    size_t mark = 0;
+    // A unit on every studio the field offers.
+    ASSERT_TRUE(StartWithHandOnPlus(20, hand, mark));
     wxSpinCtrl* spin = StudioSelect();
-    const wxPoint plus = PlusOf(spin);
-    ASSERT_NE(plus, wxDefaultPosition);
-    hand.MoveTo(plus);
-    ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); }));
-    const size_t mark = LogMark();
     hand.Press(true);
     ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() >= kStudioHeldTo; }));
     hand.Press(false);
