@@ -14,8 +14,8 @@
 #include <wx/window.h>
 #include <wx/xrc/xmlres.h>
 
+#include "app/FocusKeeper.h"
 #include "app/Panel.h"
-#include "controls/NativeToolkit.h"
 
 namespace {
 
@@ -46,54 +46,6 @@ void WidenToLabel(wxWindow* ctrl)
         ctrl->SetSize(wxSize(std::max(size.x, best.x), std::max(size.y, best.y)));
 }
 
-// Whether the keyboard focus is on win or on a window below it.
-bool HoldsFocus(wxWindow* win)
-{
-    wxWindow* focus = wxWindow::FindFocus();
-    return focus && (focus == win || win->IsDescendant(focus));
-}
-
-// The outermost page that holds win: a unit's page, below the frame.
-wxWindow* OutermostPage(wxWindow* win)
-{
-    wxWindow* page = nullptr;
-    for (wxWindow* above = win->GetParent(); above && !above->IsTopLevel(); above = above->GetParent()) {
-        if (wxDynamicCast(above, CPanel))
-            page = above;
-    }
-    return page;
-}
-
-// Moves the focus from win to the next stop of scope, forward or back;
-// false where scope holds none there, the focus then left inside win. The
-// toolkit's focus is asked: it moves at once, where the program hears of it
-// only later.
-bool StepOut(wxWindow* win, wxWindow* scope, bool forward)
-{
-    while (HoldsNativeFocus(win)) {
-        if (!StepNativeFocus(scope, forward))
-            return false;
-    }
-    return true;
-}
-
-// The focus leaves win, which hides, for the next stop of its page, as Tab
-// would, or for the stop before where win holds the page's last: it stays
-// on the page the user works on, never on the window's first control (the
-// exit tool, which Space would press). Outside a page, or where win holds
-// every stop of it, the window's stops take it: round them until one lies
-// outside win, or back at the first.
-void HandFocusOn(wxWindow* win)
-{
-    if (wxWindow* page = OutermostPage(win)) {
-        if (StepOut(win, page, true) || StepOut(win, page, false))
-            return;
-    }
-    const wxWindow* first = wxWindow::FindFocus();
-    while (win->Navigate() && HoldsFocus(win) && wxWindow::FindFocus() != first) {
-    }
-}
-
 }  // namespace
 
 void MarkLayoutChanged(wxWindow* win)
@@ -111,11 +63,8 @@ bool ShowWindow(wxWindow* win, bool show)
 {
     if (!win || show == win->IsShown())
         return false;
-    // A control that hides with the focus would leave it nowhere: no mark
-    // on the screen, and the next Tab would start over at the window's first
-    // control. The focus moves on to another stop first.
-    if (!show && HoldsFocus(win))
-        HandFocusOn(win);
+    if (!show)
+        CFocusKeeper::HandOnFrom(win);
     if (!win->Show(show))
         return false;
     MarkLayoutChanged(win);

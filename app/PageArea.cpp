@@ -3,9 +3,8 @@
 #include <wx/bookctrl.h>
 #include <wx/sizer.h>
 
+#include "app/FocusKeeper.h"
 #include "app/Panel.h"
-#include "controls/FocusExtentEvent.h"
-#include "controls/FocusKeepingNotebook.h"
 #include "controls/NativeToolkit.h"
 
 namespace {
@@ -68,7 +67,7 @@ wxSize CPageArea::ScrollBarRoom() const
 
 void CPageArea::SetFocus()
 {
-    if (!CFocusKeepingNotebook::IsSelectingQuietly(GetParent()))
+    if (CFocusKeeper::PageTakesFocus(this))
         wxScrolledWindow::SetFocus();
 }
 
@@ -83,15 +82,10 @@ bool CPageArea::SendIdleEvents(wxIdleEvent& event)
 void CPageArea::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
-    // The toolkit's own scrolling to the focus leaves out controls inside
-    // panels below the area, which the device page is, and knows nothing of
-    // a control's parts that the page draws beside it.
-    wxWindow* focus = FindFocus();
-    if (!focus || focus == this || !IsDescendant(focus))
+    const std::optional<wxRect> shown = CFocusKeeper::ExtentToShow(this);
+    if (!shown)
         return;
-    CFocusExtentEvent extent(focus);
-    focus->HandleWindowEvent(extent);
-    const wxRect rect(ScreenToClient(extent.GetExtent().GetPosition()), extent.GetExtent().GetSize());
+    const wxRect& rect = *shown;
     const wxSize view = GetClientSize();
     int unitX = 0;
     int unitY = 0;

@@ -3,7 +3,7 @@
 // cannot show with scroll bars beside the page's view, while the notebook's
 // row of unit tabs stays in view above it. A control that takes the focus
 // is scrolled whole into view, with the parts that its page draws apart
-// from it (CFocusExtentEvent).
+// from it (CFocusKeeper::ExtentToShow).
 #pragma once
 
 #include <wx/scrolwin.h>
@@ -28,7 +28,7 @@ public:
     wxSize ScrollBarRoom() const;
 
     // An area that its notebook selects while the user works elsewhere does
-    // not take the focus (CFocusKeepingNotebook).
+    // not take the focus (CFocusKeeper::PageTakesFocus).
     void SetFocus() override;
 
     // The toolkit's idle work runs through every window of a notebook; a

@@ -7,8 +7,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/CtrlHelpers.h"
+#include "app/FocusKeeper.h"
 #include "controls/FocusHelper.h"
-#include "controls/FocusKeepingNotebook.h"
 
 wxDEFINE_EVENT(VESK_EVT_PAGE_NEEDS_ROOM, wxCommandEvent);
 wxDEFINE_EVENT(VESK_EVT_PAGE_LAID_OUT, wxCommandEvent);
@@ -53,7 +53,7 @@ bool CPanel::Create(const wxString& name, wxWindow* parent)
 
 void CPanel::SetFocus()
 {
-    if (!CFocusKeepingNotebook::IsSelectingQuietly(GetParent()))
+    if (CFocusKeeper::PageTakesFocus(this))
         wxPanel::SetFocus();
 }
 

@@ -29,7 +29,7 @@ public:
     bool Create(const wxString& name, wxWindow* parent);
 
     // A page that its notebook selects while the user works elsewhere does
-    // not take the focus (CFocusKeepingNotebook).
+    // not take the focus (CFocusKeeper::PageTakesFocus).
     void SetFocus() override;
 
     // Where a page looks up its controls and builds its own ones; it runs

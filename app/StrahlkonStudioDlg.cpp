@@ -16,13 +16,13 @@
 #include "app/About.h"
 #include "app/CtrlHelpers.h"
 #include "app/FlashDevice.h"
+#include "app/FocusKeeper.h"
 #include "app/MainToolBar.h"
 #include "app/MessageShower.h"
 #include "app/PageArea.h"
 #include "app/PagesToGo.h"
 #include "app/SettingRequest.h"
 #include "app/WindowFit.h"
-#include "controls/NativeToolkit.h"
 #include "text/TextTable.h"
 
 #include "app/images/Icon16.xpm"
@@ -110,8 +110,8 @@ CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families
     // Focus events do not rise to the frame.
     for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
         field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
-    // Each control of the toolbar is a stop of the Tab key of its own.
-    StepTabThroughTools(GetToolBar());
+    m_focus = std::make_unique<CFocusKeeper>(*this, *m_notebook);
+    CFocusKeeper::TabThroughTools(GetToolBar());
     m_settingRequest = std::make_unique<CSettingRequest>(
         *this, *m_studioSelect, [this] { return m_busy == 0; }, [this] { ReadSettingsAndApply(); });
     m_fit = std::make_unique<CWindowFit>(*this, *m_notebook, m_units, m_settings);
@@ -141,10 +141,8 @@ bool CStrahlkonStudioDlg::IsLoaded() const
 
 bool CStrahlkonStudioDlg::Show(bool show)
 {
-    // Left to itself, the toolkit gives a window shown the first time the
-    // focus on its first control, the exit tool.
-    if (show && m_loaded && !FindFocus())
-        KeepFocus(CFocusMark(this));
+    if (show && m_loaded)
+        m_focus->GiveFirst();
     const bool changed = wxFrame::Show(show);
     // Measured again now that the port list is on the screen.
     if (changed && show && m_loaded) {
@@ -213,10 +211,8 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
 
     if (port != m_settings.port || studio != m_settings.studio || language != m_settings.language) {
         m_busy = 1;
-        // The lists are filled anew and the pages go: the control the user
-        // works with takes the focus back afterwards, so that the keyboard
-        // steps on from where it was.
-        const CFocusMark focus(this);
+        // The lists are filled anew and the pages go.
+        const CFocusMark focus = m_focus->Remember();
         // Closing loses every unit through the callback, which removes its page.
         VESKCOMM_PORT old = m_port;
         m_port = nullptr;
@@ -249,7 +245,7 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         m_port = VeskCommPortOpen(portName.utf8_str().data(), studio, m_settings.first, m_settings.last);
         if (m_port && !VeskCommPortIsOpen(m_port))
             m_messages.ShowMessage(GetString(kPortErrorText + GetTextOffset()), kPortErrorCaption, wxOK | wxCENTRE);
-        KeepFocus(focus);
+        m_focus->GiveBack(focus);
         m_busy = 0;
     }
 }
@@ -314,23 +310,9 @@ void CStrahlkonStudioDlg::DeleteAllUnits()
     // The pages wait out of sight in the hidden notebook: the new search
     // does not wait for them.
     m_pagesToGo->Leave();
-    m_focusWindow = nullptr;
+    m_focus->PagesGone();
     ShowNotFound(true);
     m_fit->RelayOut();
-}
-
-void CStrahlkonStudioDlg::KeepFocus(const CFocusMark& focus)
-{
-    if (focus.Restore())
-        return;
-    // Arrow keys on the unit tabs, or on the demo button while there are
-    // none, change the page shown, never a unit.
-    if (m_notebook && m_notebook->IsShown() && m_notebook->GetPageCount() > 0) {
-        m_notebook->SetFocus();
-    } else if (wxWindow* demo = FindWindow(XRCID("IDC_DEMO"))) {
-        if (demo->IsShown())
-            demo->SetFocus();
-    }
 }
 
 CFlashDevice* CStrahlkonStudioDlg::CreateUnit(VESKCOMM_DEVICE device)
@@ -361,9 +343,7 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
         GetString(kUnitText + GetTextOffset()) + wxString::Format("%d", unit->GetAddress()) + "-" + unit->GetTypeName();
     m_pagesToGo->GoNow();
     const size_t n = m_notebook->GetPageCount();
-    // A unit found while the user works with a control leaves the focus
-    // there; the first page takes it from the demo button, which hides.
-    const CFocusMark focus(this);
+    const CFocusMark focus = m_focus->Remember();
     m_units.emplace_back(unit);
     // The page scrolls in its own area, below the row of unit tabs.
     auto* area = new CPageArea(m_notebook);
@@ -378,7 +358,7 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
     m_notebook->InsertPage(n, area, label, n == 0);
     m_fit->FitToContent(false);
     m_fit->RelayOut();
-    KeepFocus(focus);
+    m_focus->GiveBack(focus);
     // Repainted on the toolkit's next frame, not at once: GTK gives the new
     // tab its size only then, and a tab painted before has none.
     m_notebook->Refresh(true);
@@ -392,7 +372,7 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
         // A reopening: the page stays in the notebook, which hides with the
         // last unit, until the new search is under way (DeleteAllUnits).
         m_units.erase(entry);
-        m_focusWindow = nullptr;
+        m_focus->PagesGone();
         if (m_units.empty()) {
             ShowNotFound(true);
             m_fit->RelayOut();
@@ -402,13 +382,13 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
     if (entry != m_units.end()) {
         if (m_notebook)
             m_pagesToGo->GoNow();
-        const CFocusMark focus(this);
+        const CFocusMark focus = m_focus->Remember();
         const int index = static_cast<int>(entry - m_units.begin());
         bool wasSelected = false;
         if (m_notebook) {
             wasSelected = m_notebook->GetSelection() == index;
             m_notebook->DeletePage(index);
-            m_focusWindow = nullptr;
+            m_focus->PagesGone();
         }
         m_units.erase(entry);
 
@@ -421,9 +401,8 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
             // the first unit takes over instead.
             m_notebook->SetSelection(0);
         }
-        // The focus that went with the page goes to the first unit's tab.
         if (m_notebook)
-            KeepFocus(focus);
+            m_focus->GiveBack(focus);
     }
     if (m_notebook)
         m_notebook->Refresh(true);
@@ -474,7 +453,7 @@ void CStrahlkonStudioDlg::OnAddressFocusLost(wxFocusEvent& event)
 
 void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
 {
-    const CFocusMark focus(this);
+    const CFocusMark focus = m_focus->Remember();
     const wxSize margin = GetClientSize() - m_notebook->GetSize();
     m_settings.fullView = !m_settings.fullView;
     const bool full = IsFullView();
@@ -492,7 +471,7 @@ void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
         const wxSize size = GetClientSize() - margin;
         m_notebook->SetSize(std::max(size.x, 0), std::max(size.y, 0));
     }
-    KeepFocus(focus);
+    m_focus->GiveBack(focus);
 }
 
 void CStrahlkonStudioDlg::OnAbout(wxCommandEvent&)
@@ -529,13 +508,8 @@ void CStrahlkonStudioDlg::OnClose(wxCloseEvent& event)
 
 void CStrahlkonStudioDlg::OnActivate(wxActivateEvent& event)
 {
-    if (!event.GetActive()) {
-        wxWindow* focus = wxWindow::FindFocus();
-        if (focus && wxGetTopLevelParent(focus) == this)
-            m_focusWindow = focus;
-    } else if (m_focusWindow) {
-        m_focusWindow->SetFocus();
-    }
+    if (m_focus)
+        m_focus->Activated(event.GetActive());
     event.Skip();
 }
 

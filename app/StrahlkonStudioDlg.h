@@ -1,8 +1,9 @@
 // The main window: a toolbar with the port, studio, address range, view and
 // language, and a notebook with one device page per unit that the library
 // finds. It owns the port and the GUI unit objects, and drives the library
-// from its 100 ms timer. The toolbar's making and measures (CMainToolBar)
-// and the window's fit to its pages (CWindowFit) are collaborators it owns.
+// from its 100 ms timer. The toolbar's making and measures (CMainToolBar),
+// the window's fit to its pages (CWindowFit) and where the keyboard focus
+// goes (CFocusKeeper) are collaborators it owns.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 
 #include <wx/frame.h>
 #include <wx/timer.h>
-#include <wx/weakref.h>
 
 #include "app/StudioSettings.h"
 #include "app/UnitFamilies.h"
@@ -28,7 +28,7 @@ class wxSpinEvent;
 class wxTextCtrl;
 class wxNotebook;
 class CFlashDevice;
-class CFocusMark;
+class CFocusKeeper;
 class CMainToolBar;
 class CMessageShower;
 class CPagesToGo;
@@ -72,10 +72,6 @@ public:
 
 private:
     void ShowNotFound(bool show);
-    // Gives the focus back to the control the user had; where that is gone
-    // or hidden, the unit tabs take it, or the demo button while no unit is
-    // there.
-    void KeepFocus(const CFocusMark& focus);
     void DeleteAllUnits();
     CFlashDevice* CreateUnit(VESKCOMM_DEVICE device);
 
@@ -118,9 +114,6 @@ private:
     // What the frame has applied and shows; its position is taken when the
     // frame closes.
     CStudioSettings m_settings;
-    // The window that had the focus when the frame was deactivated; it may
-    // die meanwhile (a page of a lost unit).
-    wxWeakRef<wxWindow> m_focusWindow;
     // The library keeps a pointer to it while a port exists.
     CommCallbacks m_callbacks{};
     bool m_loaded = false;
@@ -128,6 +121,8 @@ private:
     // loaded.
     std::unique_ptr<CMainToolBar> m_tools;
     std::unique_ptr<CWindowFit> m_fit;
+    // Where the keyboard focus goes.
+    std::unique_ptr<CFocusKeeper> m_focus;
     // When the toolbar's settings are applied.
     std::unique_ptr<CSettingRequest> m_settingRequest;
     // The pages of the units a reopening lost, until they have gone.

@@ -12,7 +12,8 @@
 # them and on the unit factory's table they fill. Together a layer apart from
 # the main window, the application, the window's settings and its About box,
 # which stay out of the pages' and the families' reach.
-set(VESK_PAGE_BASES "app/Panel.h app/CtrlHelpers.h app/FlashDevice.h app/FlashDevicePropertyPage.h")
+set(VESK_PAGE_BASES
+    "app/Panel.h app/CtrlHelpers.h app/FocusKeeper.h app/FlashDevice.h app/FlashDevicePropertyPage.h")
 set(VESK_UNIT_BASES "${VESK_PAGE_BASES} app/UnitFamilies.h")
 # The codes of the commands to the units, a header at the ground: the setting
 # pages send them and the families' toolkit-free codecs lay their data.

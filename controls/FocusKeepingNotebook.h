@@ -5,7 +5,8 @@
 // arrow key changed a control on that page. The focus moves with the
 // selection only from the page that goes; on the tabs it stays. The resource file
 // makes a notebook one of these with subclass="CFocusKeepingNotebook"; a
-// page takes part by asking IsSelectingQuietly before it takes the focus.
+// page takes part by asking IsSelectingQuietly before it takes the focus
+// (the program's pages ask through their focus rules).
 // Its pages go without a message on stderr while a screen reader listens.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/CtrlHelpers.h"
+#include "app/FocusKeeper.h"
 #include "controls/SpinButton.h"
 #include "controls/StepKeys.h"
 #include "pages/CommandCodes.h"
@@ -521,9 +522,7 @@ void CAuxPageBase::MoveStop(int from, int to)
     auto* now = dynamic_cast<CAuxValueField*>(FieldWindow(to));
     if (now)
         now->SetStop(true);
-    // The column keeps the focus while its highlight moves.
-    if (old && now && old != now && wxWindow::FindFocus() == old)
-        now->SetFocus();
+    CFocusKeeper::FollowStop(old, now);
     if (old && old != now)
         old->SetStop(false);
 }

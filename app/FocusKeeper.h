@@ -1,0 +1,76 @@
+// Where the keyboard focus goes, in one place. The main window, the page
+// bases and the pages ask here instead of deciding themselves:
+// - At start, the unit tabs take the focus, or the demo button while no unit
+//   is there; never the window's first control (the exit tool, which Space
+//   would press).
+// - A search (a port, studio or language switch), a view switch, a unit
+//   found or a page lost leave the focus on the control the user worked
+//   with; where that is gone or hidden, the unit tabs take it, else the
+//   demo button.
+// - A window activated again gives the focus back to the control that had
+//   it, unless that went with a page meanwhile.
+// - Tab and Shift+Tab stop at each control of the toolbar in turn.
+// - A control that hides with the focus hands it to the next stop of its
+//   unit's page, or the stop before; outside a page to the window's next.
+// - A page that a record selects while the user works elsewhere does not
+//   take the focus.
+// - The aux page's value column keeps the focus while its highlight moves.
+// - A control that takes the focus scrolls into its page's view, with the
+//   parts its page draws beside it.
+#pragma once
+
+#include <optional>
+
+#include <wx/gdicmn.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include "controls/NativeToolkit.h"
+
+class wxNotebook;
+class wxToolBar;
+
+class CFocusKeeper {
+public:
+    // Keeps the focus of frame, the main window, whose unit tabs are tabs.
+    CFocusKeeper(wxWindow& frame, wxNotebook& tabs);
+    CFocusKeeper(const CFocusKeeper&) = delete;
+    CFocusKeeper& operator=(const CFocusKeeper&) = delete;
+
+    // The window is about to show: where nothing has the focus yet, the unit
+    // tabs or the demo button take it.
+    void GiveFirst();
+    // What has the focus before the window rebuilds what lies around it
+    // (pages found or lost, lists filled anew, a view's controls shown or
+    // hidden), for GiveBack afterwards.
+    CFocusMark Remember() const;
+    void GiveBack(const CFocusMark& focus);
+    // The window was activated (active) or deactivated.
+    void Activated(bool active);
+    // The unit pages went or are going: the control kept at deactivation may
+    // be one of theirs.
+    void PagesGone();
+
+    // Makes each control of bar a Tab stop of its own.
+    static void TabThroughTools(wxToolBar* bar);
+    // Moves the focus away from win, which is about to hide, where win or a
+    // window below it holds it.
+    static void HandOnFrom(wxWindow* win);
+    // Whether page, a unit's page or a page area, takes the focus asked of
+    // it: not while its notebook selects it quietly.
+    static bool PageTakesFocus(const wxWindow* page);
+    // The aux column's stop moved from old to now: the focus follows where
+    // old had it.
+    static void FollowStop(wxWindow* old, wxWindow* now);
+    // What of the control with the focus below area should show in area's
+    // view, in area's client coordinates: the control with what its page
+    // draws beside it. None where the focus lies elsewhere.
+    static std::optional<wxRect> ExtentToShow(wxWindow* area);
+
+private:
+    wxWindow& m_frame;
+    wxNotebook& m_tabs;
+    // The window that had the focus when the frame was deactivated; it may
+    // die meanwhile (a page of a lost unit).
+    wxWeakRef<wxWindow> m_focusAtDeactivation;
+};
