@@ -45,6 +45,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/StrahlkonStudioApp.h"
+#include "tools/SpinPlus.h"
 #include "units/UnitFamilies.h"
 
 namespace {
@@ -200,33 +201,6 @@ bool LineIsQuiet(const std::vector<Frame>& frames)
     return last == 0 || TimeOfDayNow() - last >= kQuietMicroseconds;
 }
 
-// The middle of the spin control's "+" on the screen: the right-most of the
-// input windows of its own, the entry's text area and its two buttons.
-bool PlusOf(wxSpinCtrl* spin, int& x, int& y)
-{
-    GtkWidget* widget = spin->GetHandle();
-    GdkWindow* plus = nullptr;
-    int plusX = 0;
-    for (GList* child = gdk_window_peek_children(gtk_widget_get_window(widget)); child; child = child->next) {
-        auto* window = static_cast<GdkWindow*>(child->data);
-        gpointer owner = nullptr;
-        gdk_window_get_user_data(window, &owner);
-        int left = 0;
-        int top = 0;
-        gdk_window_get_position(window, &left, &top);
-        if (owner == widget && gdk_window_is_visible(window) && (!plus || left > plusX)) {
-            plus = window;
-            plusX = left;
-        }
-    }
-    if (!plus)
-        return false;
-    gdk_window_get_origin(plus, &x, &y);
-    x += gdk_window_get_width(plus) / 2;
-    y += gdk_window_get_height(plus) / 2;
-    return true;
-}
-
 class TimesApp : public CStrahlkonStudioApp {
 public:
     // The click's time goes to click, which outlives the application object.
@@ -315,9 +289,8 @@ private:
             if (!Settled())
                 return;
             auto* spin = frame ? XRCCTRL(*frame, "IDC_STUDIOSELECT", wxSpinCtrl) : nullptr;
-            int x = 0;
-            int y = 0;
-            if (!spin || !PlusOf(spin, x, y)) {
+            const std::optional<wxPoint> plus = spin ? PlusOnScreen(spin) : std::nullopt;
+            if (!plus) {
                 Fail("no studio field with a \"+\"");
                 return;
             }
@@ -326,9 +299,9 @@ private:
             // click: the toolkit restyles every page when the focus leaves
             // the unit tabs or the window gets it, which this figure leaves
             // out.
-            m_plus = wxPoint(x, y);
+            m_plus = *plus;
             spin->SetFocus();
-            Ask({Request::Point, x, y, 0});
+            Ask({Request::Point, m_plus.x, m_plus.y, 0});
             m_step = Step::Pointed;
             m_since = Clock::now();
             return;

@@ -28,6 +28,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "tools/SpinPlus.h"
+
 using namespace programtest;
 
 namespace {
@@ -120,33 +122,6 @@ private:
     Display* m_display;
 };
 
-// The middle of the spin control's "+" on the screen: the right-most of the
-// input windows of its own, the entry's text area and its two buttons.
-wxPoint PlusOf(wxSpinCtrl* spin)
-{
-    GtkWidget* widget = spin->GetHandle();
-    GdkWindow* plus = nullptr;
-    int plusX = 0;
-    for (GList* child = gdk_window_peek_children(gtk_widget_get_window(widget)); child; child = child->next) {
-        auto* window = static_cast<GdkWindow*>(child->data);
-        gpointer owner = nullptr;
-        gdk_window_get_user_data(window, &owner);
-        int x = 0;
-        int y = 0;
-        gdk_window_get_position(window, &x, &y);
-        if (owner == widget && gdk_window_is_visible(window) && (!plus || x > plusX)) {
-            plus = window;
-            plusX = x;
-        }
-    }
-    if (!plus)
-        return wxDefaultPosition;
-    int x = 0;
-    int y = 0;
-    gdk_window_get_origin(plus, &x, &y);
-    return wxPoint(x + gdk_window_get_width(plus) / 2, y + gdk_window_get_height(plus) / 2);
-}
-
 class StudioPressTest : public RunningProgramTest {
 protected:
     // The program on a unit at address 1 of each of studios 1 to studios,
@@ -162,7 +137,7 @@ protected:
         Settle();
         if (!hand.IsThere())
             return ::testing::AssertionFailure() << "no connection of its own to the display";
-        m_plus = PlusOf(StudioSelect());
+        m_plus = PlusOnScreen(StudioSelect()).value_or(wxDefaultPosition);
         if (m_plus == wxDefaultPosition)
             return ::testing::AssertionFailure() << "the spin control shows no buttons";
         hand.MoveTo(m_plus);
@@ -229,7 +204,7 @@ TEST_F(StudioPressUnderLoadTest, EachQuickPressOnPlusSearchesTheNextStudioAloneW
     for (int studio = 2; studio <= kStudios; ++studio) {
         SCOPED_TRACE("press towards studio " + std::to_string(studio));
         ASSERT_EQ(spin->GetValue(), studio - 1);
-        const wxPoint plus = PlusOf(spin);
+        const wxPoint plus = PlusOnScreen(spin).value_or(wxDefaultPosition);
         ASSERT_NE(plus, wxDefaultPosition) << "the spin control shows no buttons";
         hand.MoveTo(plus);
         ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); })) << "the window never had the focus";
