@@ -137,11 +137,23 @@ protected:
         Settle();
         if (!hand.IsThere())
             return ::testing::AssertionFailure() << "no connection of its own to the display";
-        m_plus = PlusOnScreen(StudioSelect()).value_or(wxDefaultPosition);
+        // The hand follows "+" until the window holds the focus with "+"
+        // where the hand is: a window placed anew after the settle would
+        // otherwise take the press beside it.
+        m_plus = wxDefaultPosition;
+        const bool onPlus = guitest::WaitFor([&] {
+            const wxPoint plus = PlusOnScreen(StudioSelect()).value_or(wxDefaultPosition);
+            if (plus != m_plus) {
+                m_plus = plus;
+                if (plus != wxDefaultPosition)
+                    hand.MoveTo(plus);
+                return false;
+            }
+            return plus != wxDefaultPosition && WindowHasFocus();
+        });
         if (m_plus == wxDefaultPosition)
             return ::testing::AssertionFailure() << "the spin control shows no buttons";
-        hand.MoveTo(m_plus);
-        if (!guitest::WaitFor([&] { return WindowHasFocus(); }))
+        if (!onPlus)
             return ::testing::AssertionFailure() << "the window never had the focus";
         mark = LogMark();
         return ::testing::AssertionSuccess();
