@@ -6,8 +6,10 @@
 #include "RunningProgram.h"
 
 #include <gdk/gdk.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -92,8 +94,13 @@ public:
     Hand& operator=(const Hand&) = delete;
     ~Hand()
     {
-        if (m_display)
-            XCloseDisplay(m_display);
+        if (!m_display)
+            return;
+        // The server keeps a button down after its client has gone: the
+        // next test's press would make no event.
+        if (m_down)
+            Press(false);
+        XCloseDisplay(m_display);
     }
 
     bool IsThere() const { return m_display != nullptr; }
@@ -116,10 +123,102 @@ public:
     {
         XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
         XSync(m_display, False);
+        m_down = down;
+    }
+
+    // Where the display has the pointer, whether its first button is down
+    // and which top window it is over.
+    std::string Where() const
+    {
+        ::Window root = 0;
+        ::Window child = 0;
+        int x = 0;
+        int y = 0;
+        int inX = 0;
+        int inY = 0;
+        unsigned mask = 0;
+        if (!XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &x, &y, &inX, &inY, &mask))
+            return "the pointer is on another screen";
+        std::ostringstream where;
+        where << "the pointer at (" << x << ", " << y << ") with its first button "
+              << (mask & Button1Mask ? "down" : "up") << ", over top window 0x" << std::hex << child;
+        return where.str();
     }
 
 private:
     Display* m_display;
+    bool m_down = false;
+};
+
+// What a press met on its way to the studio field, for a failure's message:
+// whether the program's process got a press from the display, whether the
+// field got it, and what the toolkit has under the pointer.
+class PressTrail {
+public:
+    explicit PressTrail(wxSpinCtrl* spin) : m_spin(spin)
+    {
+        int event = 0;
+        int error = 0;
+        XQueryExtension(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), "XInputExtension", &m_input, &event, &error);
+        gdk_window_add_filter(nullptr, &PressTrail::OnDisplayEvent, this);
+        m_handler =
+            g_signal_connect(spin->GetHandle(), "button-press-event", G_CALLBACK(&PressTrail::OnFieldPress), this);
+    }
+    PressTrail(const PressTrail&) = delete;
+    PressTrail& operator=(const PressTrail&) = delete;
+    ~PressTrail()
+    {
+        gdk_window_remove_filter(nullptr, &PressTrail::OnDisplayEvent, this);
+        g_signal_handler_disconnect(m_spin->GetHandle(), m_handler);
+    }
+
+    std::string Told(const std::string& hand) const
+    {
+        GdkWindow* top = gtk_widget_get_window(gtk_widget_get_toplevel(m_spin->GetHandle()));
+        gint x = 0;
+        gint y = 0;
+        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+        GdkWindow* under = gdk_device_get_window_at_position(pointer, &x, &y);
+        gpointer owner = nullptr;
+        if (under)
+            gdk_window_get_user_data(under, &owner);
+        const wxPoint plus = PlusOnScreen(m_spin).value_or(wxDefaultPosition);
+        GtkWidget* grab = gtk_grab_get_current();
+        std::ostringstream told;
+        told << hand << " (the program's is 0x" << std::hex << (top ? GDK_WINDOW_XID(top) : 0) << std::dec
+             << "); presses the process got: " << m_pressesSeen << ", the field got: " << m_fieldPresses
+             << "; the toolkit has under the pointer "
+             << (owner   ? G_OBJECT_TYPE_NAME(owner)
+                 : under ? "a window of no widget"
+                         : "nothing")
+             << (owner == m_spin->GetHandle() ? " (the field)" : "") << "; \"+\" at (" << plus.x << ", " << plus.y
+             << "); the field " << (m_spin->IsEnabled() ? "enabled" : "disabled") << " at " << m_spin->GetValue()
+             << "; a grab " << (grab ? G_OBJECT_TYPE_NAME(grab) : "none");
+        return told.str();
+    }
+
+private:
+    static GdkFilterReturn OnDisplayEvent(GdkXEvent* native, GdkEvent*, gpointer data)
+    {
+        auto* trail = static_cast<PressTrail*>(data);
+        const auto* event = static_cast<XEvent*>(native);
+        if (event->type == ButtonPress || (event->type == GenericEvent && event->xcookie.extension == trail->m_input &&
+                                           event->xcookie.evtype == XI_ButtonPress))
+            ++trail->m_pressesSeen;
+        return GDK_FILTER_CONTINUE;
+    }
+
+    static gboolean OnFieldPress(GtkWidget*, GdkEventButton*, gpointer data)
+    {
+        ++static_cast<PressTrail*>(data)->m_fieldPresses;
+        return FALSE;
+    }
+
+    wxSpinCtrl* m_spin;
+    int m_input = 0;
+    gulong m_handler = 0;
+    int m_pressesSeen = 0;
+    int m_fieldPresses = 0;
 };
 
 class StudioPressTest : public RunningProgramTest {
@@ -156,6 +255,34 @@ protected:
         if (!onPlus)
             return ::testing::AssertionFailure() << "the window never had the focus";
         mark = LogMark();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Presses "+" and has the hand go on with next the moment the field
+    // steps, while the press is still being handled: on a loaded machine
+    // the toolkit's repeat could otherwise step the field on, as the held
+    // button asks, before the test looks.
+    ::testing::AssertionResult PressThen(Hand& hand, const std::function<void()>& next)
+    {
+        struct Step {
+            const std::function<void()>& next;
+            bool taken;
+        } step{next, false};
+        const auto onStep = +[](GtkSpinButton*, gpointer data) {
+            auto* first = static_cast<Step*>(data);
+            if (!first->taken) {
+                first->taken = true;
+                first->next();
+            }
+        };
+        wxSpinCtrl* spin = StudioSelect();
+        const PressTrail trail(spin);
+        const gulong handler = g_signal_connect(spin->GetHandle(), "value-changed", G_CALLBACK(onStep), &step);
+        hand.Press(true);
+        const bool stepped = guitest::WaitFor([&] { return step.taken; });
+        g_signal_handler_disconnect(spin->GetHandle(), handler);
+        if (!stepped)
+            return ::testing::AssertionFailure() << "the field never stepped: " << trail.Told(hand.Where());
         return ::testing::AssertionSuccess();
     }
 
@@ -247,18 +374,20 @@ TEST_F(StudioPressTest, APressThatAnotherWindowTakesOverSearchesTheStudioShown)
     size_t mark = 0;
     ASSERT_TRUE(StartWithHandOnPlus(3, hand, mark));
     wxSpinCtrl* spin = StudioSelect();
-    hand.Press(true);
-    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() == 2; }));
-    auto* other = new wxFrame(nullptr, wxID_ANY, "other", wxPoint(600, 600), wxSize(100, 100));
-    other->Show();
-    gtk_grab_add(other->GetHandle());
-    hand.Press(false);
+    wxFrame* other = nullptr;
+    ASSERT_TRUE(PressThen(hand, [&] {
+        other = new wxFrame(nullptr, wxID_ANY, "other", wxPoint(600, 600), wxSize(100, 100));
+        other->Show();
+        gtk_grab_add(other->GetHandle());
+        hand.Press(false);
+    }));
     const bool searched = guitest::WaitFor(
         [&] { return SearchedSince(mark).count(spin->GetValue()) > 0 && Notebook()->GetPageCount() == 1; });
     gtk_grab_remove(other->GetHandle());
     other->Destroy();
     ASSERT_TRUE(searched) << "the studio shown was never searched: studio " << spin->GetValue() << ", studios searched "
                           << Studios(SearchedSince(mark));
+    EXPECT_EQ(spin->GetValue(), 2);
     EXPECT_EQ(SearchedSince(mark), std::set<int>{spin->GetValue()});
 }
 
@@ -272,14 +401,14 @@ TEST_F(StudioPressTest, AStepDueWhileTheReleaseWaitsIsTakenBack)
     size_t mark = 0;
     ASSERT_TRUE(StartWithHandOnPlus(3, hand, mark));
     wxSpinCtrl* spin = StudioSelect();
-    hand.Press(true);
-    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() == 2; }));
-    // The hand moves a little and lets go while the program is busy past
-    // the toolkit's repeat delay: the repeat and the events come due
-    // together, the release behind the move.
-    hand.MoveTo(m_plus + wxPoint(1, 0));
-    hand.Press(false);
-    wxMilliSleep(kBusyPastRepeatMs);
+    // The hand moves a little and lets go as the field steps, while the
+    // program is busy past the toolkit's repeat delay: the repeat and the
+    // events come due together, the release behind the move.
+    ASSERT_TRUE(PressThen(hand, [&] {
+        hand.MoveTo(m_plus + wxPoint(1, 0));
+        hand.Press(false);
+        wxMilliSleep(kBusyPastRepeatMs);
+    }));
     ASSERT_TRUE(guitest::WaitFor(
         [&] { return SearchedSince(mark).count(spin->GetValue()) > 0 && Notebook()->GetPageCount() == 1; },
         kPatienceMs))
@@ -298,8 +427,9 @@ TEST_F(StudioPressTest, AHeldPlusSearchesTheStudioShownAtTheReleaseAlone)
     // A unit on every studio the field offers.
     ASSERT_TRUE(StartWithHandOnPlus(20, hand, mark));
     wxSpinCtrl* spin = StudioSelect();
+    const PressTrail trail(spin);
     hand.Press(true);
-    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() >= kStudioHeldTo; }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetValue() >= kStudioHeldTo; })) << trail.Told(hand.Where());
     hand.Press(false);
     ASSERT_TRUE(guitest::WaitFor(
         [&] { return SearchedSince(mark).count(spin->GetValue()) > 0 && Notebook()->GetPageCount() == 1; },
