@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/scrolwin.h>
@@ -76,6 +78,14 @@ protected:
         });
     }
 
+    // The window with its frame on the screen, asked of the display.
+    wxRect FrameOnScreen() const
+    {
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(gtk_widget_get_window(Window()->GetHandle()), &frame);
+        return wxRect(frame.x, frame.y, frame.width, frame.height);
+    }
+
     // The window manager's decorations, as far as the window knows them.
     wxSize Decorations() const { return Window()->GetSize() - Contents(); }
 
@@ -88,7 +98,11 @@ protected:
     // it for the drag and the layout has settled, and let go.
     void DragBottomEdge(int by)
     {
-        const wxRect rect = Window()->GetRect();
+        // The edge where the display has it once the window manager has
+        // done all it was asked: on a loaded machine the toolkit may not
+        // yet have heard of the frame's last move.
+        EXPECT_TRUE(guitest::WaitForWindowManager());
+        const wxRect rect = FrameOnScreen();
         const wxPoint from(rect.x + rect.width / 2, rect.GetBottom() - 1);
         const wxSize dragged = Contents() + wxSize(0, by);
         m_sizes.clear();
@@ -99,7 +113,8 @@ protected:
         for (int step = 1; step <= steps; ++step)
             mouse.MouseMove(from + wxPoint(0, by * step / steps));
         EXPECT_TRUE(guitest::WaitFor([&] { return std::count(m_sizes.begin(), m_sizes.end(), dragged) > 0; }))
-            << "the window never took the size " << dragged.x << "x" << dragged.y;
+            << "the window never took the size " << dragged.x << "x" << dragged.y << ": pressed at " << from.x << ","
+            << from.y << " on the frame at " << Text(rect) << ", which stands at " << Text(FrameOnScreen());
         Settle();
         mouse.MouseUp();
         EXPECT_TRUE(guitest::WaitForWindowManager());
