@@ -441,8 +441,10 @@ TEST_F(ZaritPageTest, StepWhileBusyStartsTheSecondsWaitAfresh)
     step("IDC_AU_T01");
     const Clock::time_point first = Clock::now();
     ASSERT_TRUE(page->IsBusy());
-    Pump(500);
-    // Half way through the wait the colour step goes out.
+    // Half way through the wait the colour step goes out. The program is
+    // busy with other work meanwhile, so no event runs and the first wait
+    // still stands at the second step, however loaded the machine.
+    wxMilliSleep(500);
     ASSERT_TRUE(page->IsBusy());
     ASSERT_TRUE(wxIsBusy());
     step("IDC_AU_COLOR");
