@@ -2,7 +2,6 @@
 // alone, and the sequence's step rule on every page that has it.
 #include "AuxPageDriver.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,14 +107,9 @@ TEST_F(SequencePageTest, HeldArrowRepeatsAtThePagesPeriod)
         wxMouseEvent release(wxEVT_LEFT_UP);
         release.SetEventObject(up);
         up->GetEventHandler()->ProcessEvent(release);
-        // The middle of the periods after the first delay, so that a late tick
-        // on a busy machine does not decide.
-        std::vector<long> periods;
-        for (size_t n = 2; n < 7; ++n)
-            periods.push_back(steps[n] - steps[n - 1]);
-        std::sort(periods.begin(), periods.end());
-        EXPECT_GE(periods[2], c.low);
-        EXPECT_LE(periods[2], c.high);
+        const long period = RepeatPeriod(steps);
+        EXPECT_GE(period, c.low);
+        EXPECT_LE(period, c.high);
     }
 }
 

@@ -63,6 +63,12 @@ void Pump(int ms);
 // hang reaches it, also in a sanitized build on a machine loaded with many
 // times its processors of other work.
 constexpr int kHangMs = 60000;
+// The repeat period of a held arrow from the times of its steps, in order:
+// the press's step, the step after the first delay, then the repeats. The
+// middle of the periods after the first delay, so that a tick made late by a
+// busy machine does not decide; needs at least two such periods.
+long RepeatPeriod(const std::vector<long>& stepTimes);
+
 // Handles events until done() holds or timeoutMs have passed; holds done().
 ::testing::AssertionResult WaitFor(const std::function<bool()>& done, int timeoutMs = kHangMs);
 // Handles events until the layout of window's top-level window has settled:

@@ -444,6 +444,19 @@ void Pump(int ms)
     } while (watch.Time() < ms);
 }
 
+long RepeatPeriod(const std::vector<long>& stepTimes)
+{
+    if (stepTimes.size() < 4) {
+        ADD_FAILURE() << "a repeat period needs four steps, got " << stepTimes.size();
+        return 0;
+    }
+    std::vector<long> periods;
+    for (size_t n = 2; n < stepTimes.size(); ++n)
+        periods.push_back(stepTimes[n] - stepTimes[n - 1]);
+    std::sort(periods.begin(), periods.end());
+    return periods[periods.size() / 2];
+}
+
 namespace {
 
 gboolean Woken(gpointer woken)

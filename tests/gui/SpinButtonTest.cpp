@@ -3,7 +3,6 @@
 // hiding and disabling.
 #include "GuiTestHarness.h"
 
-#include <numeric>
 #include <vector>
 
 #include <wx/frame.h>
@@ -173,8 +172,7 @@ TEST_F(SpinButtonTest, ReleaseWithoutPressStillReleases)
 }
 
 // Steps at 0 and after the first delay of 600 ms, then one per repeat
-// period; measured as the mean of several periods, so that one late tick
-// does not decide.
+// period.
 TEST_F(SpinButtonTest, HeldArrowRepeatsAfterTheFirstDelayAtTheRepeatPeriod)
 {
     struct Case {
@@ -193,8 +191,7 @@ TEST_F(SpinButtonTest, HeldArrowRepeatsAfterTheFirstDelayAtTheRepeatPeriod)
         const long firstDelay = times[1] - times[0];
         EXPECT_GE(firstDelay, 595);
         EXPECT_LE(firstDelay, 900);
-        const long repeats = times.back() - times[1];
-        const double period = double(repeats) / double(times.size() - 2);
+        const long period = guitest::RepeatPeriod(times);
         EXPECT_GE(period, c.expected - 5);
         EXPECT_LE(period, c.expected + 40);
 
@@ -212,14 +209,18 @@ TEST_F(SpinButtonTest, RepeatPeriodSetBeforeTheControlIsSizedHolds)
     spin->SetRepeatPeriod(70);
     spin->SetSize(40, 10, 14, 60);
     ASSERT_TRUE(guitest::WaitFor([&] { return spin->IsShownOnScreen(); }));
-    int steps = 0;
-    spin->Bind(wxEVT_SPIN_UP, [&](wxSpinEvent&) { ++steps; });
+    wxStopWatch clock;
+    std::vector<long> steps;
+    spin->Bind(wxEVT_SPIN_UP, [&](wxSpinEvent&) { steps.push_back(clock.Time()); });
     wxWindow* up = spin->GetChildren()[0];
     Mouse(up, wxEVT_LEFT_DOWN);
-    // 600 ms then 70 ms periods: six steps within a second.
-    guitest::WaitFor([&] { return steps >= 6; }, 1000 + 300);
+    const bool came = guitest::WaitFor([&] { return steps.size() >= 6; });
     Mouse(up, wxEVT_LEFT_UP);
-    EXPECT_GE(steps, 6);
+    ASSERT_TRUE(came);
+    // 70 ms, well clear of the default 150 ms.
+    const long period = guitest::RepeatPeriod(steps);
+    EXPECT_GE(period, 65);
+    EXPECT_LE(period, 110);
 }
 
 TEST_F(SpinButtonTest, HalvesShareTheHeightRoundedDown)
