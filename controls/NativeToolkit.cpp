@@ -281,11 +281,22 @@ void WithTabsHidden(wxNotebook* book, const std::function<void()>& act)
     gtk_widget_set_can_focus(widget, focusable);
 }
 
-void MeasureAsTabRow(const wxNotebook* book, const std::function<void()>& measure)
+int MeasureAsTabRow(const wxNotebook* book)
 {
     std::vector<std::unique_ptr<ScopedProperty>> narrowPages;
     for (size_t i = 0; i < book->GetPageCount(); ++i)
         narrowPages.push_back(std::make_unique<ScopedProperty>(book->GetPage(i)->GetHandle(), "width-request", 0));
-    ScopedProperty noArrows(book->GetHandle(), "scrollable", FALSE);
-    measure();
+    GtkWidget* widget = book->GetHandle();
+    ScopedProperty noArrows(widget, "scrollable", FALSE);
+    // The book's own width, not the one the window gave it; and a hidden
+    // widget asks for nothing, so a hidden book is measured as if shown.
+    ScopedProperty ownWidth(widget, "width-request", -1);
+    const bool hidden = !gtk_widget_get_visible(widget);
+    if (hidden)
+        gtk_widget_show(widget);
+    int natural = 0;
+    gtk_widget_get_preferred_width(widget, nullptr, &natural);
+    if (hidden)
+        gtk_widget_hide(widget);
+    return natural;
 }

@@ -112,7 +112,6 @@ void HideTabs(wxNotebook* book);
 // Runs act with book's row of tabs hidden, then shows the tabs as they were
 // and gives book back whether it takes the focus as it did before.
 void WithTabsHidden(wxNotebook* book, const std::function<void()>& act);
-// Runs measure, which asks the toolkit for book's size, with book measured
-// as its whole row of tabs: no scroll arrows, and pages that ask for no
-// width.
-void MeasureAsTabRow(const wxNotebook* book, const std::function<void()>& measure);
+// The width book asks the toolkit for as its whole row of tabs: no scroll
+// arrows, and pages that ask for no width.
+int MeasureAsTabRow(const wxNotebook* book);

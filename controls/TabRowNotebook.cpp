@@ -16,7 +16,7 @@ int CTabRowNotebook::TabRowWidth() const
     // Measured by the toolkit itself, which knows the frames of its tabs:
     // without scroll arrows the notebook asks for its whole row of tabs, and
     // with pages that ask for no width that row is all it asks for.
-    MeasureAsTabRow(this, [&] { m_tabRowWidth = labels.empty() ? 0 : GTKGetPreferredSize(m_widget).x; });
+    m_tabRowWidth = labels.empty() ? 0 : MeasureAsTabRow(this);
     m_measuredLabels = labels;
     return m_tabRowWidth;
 }
