@@ -1,6 +1,8 @@
 #include "app/MainToolBar.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -77,7 +79,82 @@ CMainToolBar::CMainToolBar(wxFrame& frame) : m_frame(frame)
     m_addressTo =
         new wxTextCtrl(bar, XRCID("IDC_ADDRESSTO"), wxString(), wxDefaultPosition, width(20), wxTE_PROCESS_ENTER);
     bar->AddControl(m_addressTo);
+    for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
+        field->SetMaxLength(2);
     bar->Realize();
+}
+
+CMainToolBar::~CMainToolBar()
+{
+    // The fields outlive this while the window's children go; focus changes
+    // then must not reach a window that is half gone.
+    if (m_fieldLeft) {
+        for (wxWindow* field : TypedFields())
+            field->Unbind(wxEVT_KILL_FOCUS, &CMainToolBar::OnFieldLeft, this);
+    }
+}
+
+std::vector<wxWindow*> CMainToolBar::TypedFields() const
+{
+    return {m_studioSelect, m_addressFrom, m_addressTo};
+}
+
+CMainToolBar::Settings CMainToolBar::ReadSettings() const
+{
+    // As atoi: leading blanks and a sign, digits up to the first other
+    // character, 0 without any.
+    const auto readAddress = [](const wxTextCtrl* field) {
+        return static_cast<uint8_t>(std::atoi(field->GetValue().utf8_str().data()));
+    };
+    Settings settings;
+    settings.port = static_cast<uint8_t>(m_portList->GetSelection() + 1);
+    settings.studio = static_cast<uint8_t>(m_studioSelect->GetValue());
+    settings.first = readAddress(m_addressFrom);
+    settings.last = readAddress(m_addressTo);
+    settings.language = static_cast<uint8_t>(m_languageList->GetSelection() + 1);
+    return settings;
+}
+
+void CMainToolBar::Show(const Settings& settings)
+{
+    m_studioSelect->SetValue(settings.studio);
+    m_languageList->SetSelection(settings.language > 0 ? settings.language - 1 : wxNOT_FOUND);
+    if (settings.port > 0 && settings.port <= m_portList->GetCount())
+        m_portList->SetSelection(settings.port - 1);
+    // Set quietly: the fields' own changes are no user's.
+    m_addressFrom->ChangeValue(wxString::Format("%d", settings.first));
+    m_addressTo->ChangeValue(wxString::Format("%d", settings.last));
+}
+
+void CMainToolBar::FillLists(const std::vector<wxString>& languages, const std::vector<wxString>& ports)
+{
+    m_languageList->Clear();
+    m_portList->Clear();
+    for (const wxString& language : languages)
+        m_languageList->Append(language);
+    for (const wxString& port : ports)
+        m_portList->Append(port);
+}
+
+wxString CMainToolBar::PortName(uint8_t port) const
+{
+    if (port == 0 || port > m_portList->GetCount())
+        return wxString();
+    return m_portList->GetString(port - 1);
+}
+
+void CMainToolBar::WatchFieldsLeft(std::function<void()> left)
+{
+    m_fieldLeft = std::move(left);
+    // Focus events do not rise to the frame.
+    for (wxWindow* field : TypedFields())
+        field->Bind(wxEVT_KILL_FOCUS, &CMainToolBar::OnFieldLeft, this);
+}
+
+void CMainToolBar::OnFieldLeft(wxFocusEvent& event)
+{
+    event.Skip();
+    m_fieldLeft();
 }
 
 void CMainToolBar::ShowFullView(bool full)

@@ -5,11 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <wx/string.h>
 
 class wxComboBox;
+class wxFocusEvent;
 class wxFrame;
 class wxSpinCtrl;
 class wxTextCtrl;
+class wxWindow;
 
 class CMainToolBar {
 public:
@@ -17,18 +23,38 @@ public:
     static constexpr int kFirstStudio = 1;
     static constexpr int kLastStudio = 20;
 
+    // What the toolbar's controls show: the port and the language by their
+    // place in their lists, from 1 (0 where the list shows none), the
+    // studio, and the address range as typed, read as atoi reads a number.
+    struct Settings {
+        uint8_t port = 0;
+        uint8_t studio = 0;
+        uint8_t first = 0;
+        uint8_t last = 0;
+        uint8_t language = 0;
+    };
+
     // Builds the toolbar of frame, which outlives it, with its tools and
     // controls.
     explicit CMainToolBar(wxFrame& frame);
     CMainToolBar(const CMainToolBar&) = delete;
     CMainToolBar& operator=(const CMainToolBar&) = delete;
+    ~CMainToolBar();
 
-    // The controls, owned by the toolbar.
-    wxComboBox* PortList() const { return m_portList; }
-    wxSpinCtrl* StudioSelect() const { return m_studioSelect; }
-    wxComboBox* LanguageList() const { return m_languageList; }
-    wxTextCtrl* AddressFrom() const { return m_addressFrom; }
-    wxTextCtrl* AddressTo() const { return m_addressTo; }
+    Settings ReadSettings() const;
+    // Shows settings; a port the list does not hold leaves the list as it
+    // is.
+    void Show(const Settings& settings);
+    // The lists' entries anew, in their order.
+    void FillLists(const std::vector<wxString>& languages, const std::vector<wxString>& ports);
+    // The name of the port at place port of its list, from 1; empty where
+    // the list holds none there.
+    wxString PortName(uint8_t port) const;
+    // Tells left when the focus leaves a field whose typing applies then
+    // (the studio and the address range), as long as the toolbar lives.
+    void WatchFieldsLeft(std::function<void()> left);
+    // The studio field, which the window watches for held buttons.
+    wxSpinCtrl& StudioSelect() const { return *m_studioSelect; }
 
     // Shows the controls of the full view, or hides them for the compact one.
     void ShowFullView(bool full);
@@ -44,6 +70,8 @@ private:
     // either side.
     void FitAddressLabels();
     int DialogWidth(int dialogUnits) const;
+    void OnFieldLeft(wxFocusEvent& event);
+    std::vector<wxWindow*> TypedFields() const;
 
     wxFrame& m_frame;
     wxComboBox* m_portList = nullptr;
@@ -51,4 +79,5 @@ private:
     wxComboBox* m_languageList = nullptr;
     wxTextCtrl* m_addressFrom = nullptr;
     wxTextCtrl* m_addressTo = nullptr;
+    std::function<void()> m_fieldLeft;
 };

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <wx/spinctrl.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 
 #include "controls/NativeToolkit.h"
@@ -18,12 +17,13 @@ CSettingRequest::CSettingRequest(wxWindow& window, wxSpinCtrl& studio, std::func
       m_self(std::make_shared<CSettingRequest*>(this))
 {
     // The field follows the first pointer button pressed on it until that
-    // one is let go or another window takes the pointer.
+    // one is let go, or the field may not see its release.
     const std::weak_ptr<CSettingRequest*> self = m_self;
     WatchPointerButtons(
         &m_studio,
         [self](unsigned button) {
-            if (const auto request = self.lock(); request && (*request)->m_studioButton == 0)
+            const auto request = self.lock();
+            if (request && ((*request)->m_studioButton == 0 || !IsPointerButtonDown((*request)->m_studioButton)))
                 (*request)->m_studioButton = button;
         },
         [self](unsigned button) {
@@ -34,6 +34,10 @@ CSettingRequest::CSettingRequest(wxWindow& window, wxSpinCtrl& studio, std::func
             if (const auto request = self.lock())
                 (*request)->EndHold();
         });
+    WatchKeyReleases(&m_window, [self](unsigned code) {
+        if (const auto request = self.lock())
+            (*request)->KeyReleased(code);
+    });
 }
 
 void CSettingRequest::Request()
@@ -41,12 +45,47 @@ void CSettingRequest::Request()
     if (m_closing)
         return;
     m_pending = true;
+    const KeyStroke key = CurrentKeyPress();
+    if (key.types) {
+        // The next digit may follow: the typing applies once it is over.
+        m_typing = true;
+        m_typedAt = std::chrono::steady_clock::now();
+        return;
+    }
+    m_typing = false;
+    if (key.code != 0)
+        m_heldKey = key.code;
+    Queue();
+}
+
+void CSettingRequest::Commit()
+{
+    if (m_closing)
+        return;
+    m_pending = true;
+    m_typing = false;
+    Queue();
+}
+
+void CSettingRequest::Tick()
+{
+    if (!m_pending || m_closing)
+        return;
+    if (m_typing) {
+        if (std::chrono::steady_clock::now() - m_typedAt < kTypingPause)
+            return;
+        m_typing = false;
+    } else if (!HoldsOn()) {
+        return;
+    }
+    // Where the release was not seen, the display tells.
     Queue();
 }
 
 void CSettingRequest::Taken()
 {
     m_pending = false;
+    m_typing = false;
 }
 
 void CSettingRequest::Queue()
@@ -58,12 +97,29 @@ void CSettingRequest::Queue()
     m_window.CallAfter([this] { Run(); });
 }
 
+bool CSettingRequest::HoldsOn() const
+{
+    return m_studioButton != 0 || m_heldKey != 0;
+}
+
 void CSettingRequest::Run()
 {
     m_queued = false;
     // The release queues the call again; a reopening under way has read the
     // controls itself.
-    if (!m_pending || m_studioButton != 0 || m_closing || !m_canApply())
+    if (!m_pending || m_typing || m_closing)
+        return;
+    // A release the program has not seen yet, or never will, is as good as
+    // one it has: the display tells what is still held. The button stays
+    // noted, so that a late step of the arrow is still taken back.
+    if (m_studioButton != 0 && IsPointerButtonDown(m_studioButton))
+        return;
+    if (m_heldKey != 0) {
+        if (IsKeyDown(m_heldKey))
+            return;
+        m_heldKey = 0;
+    }
+    if (!m_canApply())
         return;
     m_apply();
 }
@@ -76,6 +132,12 @@ void CSettingRequest::EndHold()
         Queue();
 }
 
+void CSettingRequest::KeyReleased(unsigned code)
+{
+    if (code == m_heldKey && m_pending)
+        Queue();
+}
+
 bool CSettingRequest::IsLateStudioStep() const
 {
     if (m_studioButton == 0 || m_studio.GetValue() == m_studioShown)
@@ -85,8 +147,7 @@ bool CSettingRequest::IsLateStudioStep() const
     // while the display still shows the button down.
     if (HandlingDisplayEvent())
         return false;
-    return m_studioButton <= wxMOUSE_BTN_RIGHT &&
-           !wxGetMouseState().ButtonIsDown(static_cast<wxMouseButton>(m_studioButton));
+    return !IsPointerButtonDown(m_studioButton);
 }
 
 bool CSettingRequest::StudioChangeCounts()

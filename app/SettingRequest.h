@@ -1,14 +1,19 @@
 // When a setting the user changed on the toolbar is applied: once the
 // control's event is over, together with every other change made until
-// then, and not while a pointer button is held on the studio field. The
-// field's arrow steps again when held past the toolkit's repeat delay, which
-// a long search run inside the press would reach before the release; and a
-// step that the repeat made after the button was let go, while the program
-// was too busy to see the release, is taken back. The main window owns one
-// and tells it of every change; it asks the window to read and apply the
+// then, and once the user has settled on a value. A pointer button or a key
+// held on a control steps its value again and again; the change applies
+// once it is let go, at the value shown then. Typed digits apply once the
+// typing is over: at Return, Tab or the focus leaving the field, or after a
+// short pause. A single click or key press applies at once. The field's
+// arrow steps again when held past the toolkit's repeat delay, which a long
+// search run inside the press would reach before the release; and a step
+// that the repeat made after the button was let go, while the program was
+// too busy to see the release, is taken back. The main window owns one and
+// tells it of every change; it asks the window to read and apply the
 // settings.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -17,6 +22,10 @@ class wxWindow;
 
 class CSettingRequest {
 public:
+    // How long typing rests before what was typed applies: about the
+    // toolkit's delay before a held key repeats.
+    static constexpr std::chrono::milliseconds kTypingPause{500};
+
     // apply reads the toolbar's settings and applies them; it runs from the
     // window's event queue, and not while canApply says no (the window
     // reopening the port reads the controls itself).
@@ -24,8 +33,14 @@ public:
     CSettingRequest(const CSettingRequest&) = delete;
     CSettingRequest& operator=(const CSettingRequest&) = delete;
 
-    // A setting changed.
+    // A setting changed: by the key or button at hand, if any.
     void Request();
+    // The user is done with a field (Return, the focus leaving it): what
+    // was typed there applies without waiting for the pause.
+    void Commit();
+    // The window's timer: the typing pause over, a release the program did
+    // not see.
+    void Tick();
     // The settings were read: every change waiting went with them.
     void Taken();
     // Whether the studio field's new value counts as the user's; a late step
@@ -40,7 +55,9 @@ private:
     void Queue();
     void Run();
     void EndHold();
+    void KeyReleased(unsigned code);
     bool IsLateStudioStep() const;
+    bool HoldsOn() const;
 
     wxWindow& m_window;
     wxSpinCtrl& m_studio;
@@ -51,10 +68,15 @@ private:
     bool m_queued = false;
     // The pointer button held on the studio field, 0 for none.
     unsigned m_studioButton = 0;
+    // The key that made the last change, while it may be held; 0 for none.
+    unsigned m_heldKey = 0;
+    // The last change was typed, at that time.
+    bool m_typing = false;
+    std::chrono::steady_clock::time_point m_typedAt;
     // The studio the field showed after its last change that counted.
     int m_studioShown = 0;
     bool m_closing = false;
-    // What the field's pointer watch reaches this through: the field may
-    // outlive this while the window's children go.
+    // What the field's and the window's watches reach this through: they
+    // may outlive this while the window's children go.
     std::shared_ptr<CSettingRequest*> m_self;
 };

@@ -1,11 +1,9 @@
 #include "app/StrahlkonStudioDlg.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include <wx/app.h>
-#include <wx/combobox.h>
 #include <wx/iconbndl.h>
 #include <wx/notebook.h>
 #include <wx/settings.h>
@@ -102,18 +100,11 @@ CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families
     SetIcons(icons);
 
     m_tools = std::make_unique<CMainToolBar>(*this);
-    m_portList = m_tools->PortList();
-    m_studioSelect = m_tools->StudioSelect();
-    m_languageList = m_tools->LanguageList();
-    m_addressFrom = m_tools->AddressFrom();
-    m_addressTo = m_tools->AddressTo();
-    // Focus events do not rise to the frame.
-    for (wxTextCtrl* field : {m_addressFrom, m_addressTo})
-        field->Bind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
+    m_tools->WatchFieldsLeft([this] { OnFieldLeft(); });
     m_focus = std::make_unique<CFocusKeeper>(*this, *m_notebook);
     CFocusKeeper::TabThroughTools(GetToolBar());
     m_settingRequest = std::make_unique<CSettingRequest>(
-        *this, *m_studioSelect, [this] { return m_busy == 0; }, [this] { ReadSettingsAndApply(); });
+        *this, m_tools->StudioSelect(), [this] { return m_busy == 0; }, [this] { ReadSettingsAndApply(); });
     m_fit = std::make_unique<CWindowFit>(*this, *m_notebook, m_units, m_settings);
     m_pagesToGo = std::make_unique<CPagesToGo>(*this, *m_notebook);
 }
@@ -122,11 +113,8 @@ CStrahlkonStudioDlg::~CStrahlkonStudioDlg()
 {
     m_timer.Stop();
     // Focus changes while the children die must not reach a frame that is
-    // half gone.
-    for (wxTextCtrl* field : {m_addressFrom, m_addressTo}) {
-        if (field)
-            field->Unbind(wxEVT_KILL_FOCUS, &CStrahlkonStudioDlg::OnAddressFocusLost, this);
-    }
+    // half gone: the toolbar stops watching its fields.
+    m_tools.reset();
     // The pages go with the window tree; the unit objects are deleted first.
     m_notebook = nullptr;
     VeskCommPortClose(m_port);
@@ -178,8 +166,6 @@ bool CStrahlkonStudioDlg::InitFrame()
     ApplySettings(stored.port, studio, stored.first, stored.last, stored.language);
 
     m_fit->RestorePosition(stored.x, stored.y);
-    m_addressFrom->SetMaxLength(2);
-    m_addressTo->SetMaxLength(2);
     if (stored.fullView) {
         m_fit->FitToContent(true);
     } else {
@@ -205,11 +191,11 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
         m_settings.SaveAddresses(m_config);
         if (m_port)
             VeskCommPortSetRange(m_port, first, last);
-        SetCtrlText(this, XRCID("IDC_ADDRESSFROM"), wxString::Format("%d", first));
-        SetCtrlText(this, XRCID("IDC_ADDRESSTO"), wxString::Format("%d", last));
     }
 
-    if (port != m_settings.port || studio != m_settings.studio || language != m_settings.language) {
+    if (port == m_settings.port && studio == m_settings.studio && language == m_settings.language) {
+        ShowSettings();
+    } else {
         m_busy = 1;
         // The lists are filled anew and the pages go.
         const CFocusMark focus = m_focus->Remember();
@@ -234,14 +220,8 @@ void CStrahlkonStudioDlg::ApplySettings(uint8_t port, uint8_t studio, uint8_t fi
             SetLanguage(language);
         }
 
-        m_studioSelect->SetValue(studio);
-        m_settingRequest->StudioShown(studio);
-        m_languageList->SetSelection(language > 0 ? language - 1 : wxNOT_FOUND);
-        wxString portName;
-        if (port <= m_portList->GetCount()) {
-            m_portList->SetSelection(port - 1);
-            portName = m_portList->GetString(port - 1);
-        }
+        ShowSettings();
+        const wxString portName = m_tools->PortName(port);
         m_port = VeskCommPortOpen(portName.utf8_str().data(), studio, m_settings.first, m_settings.last);
         if (m_port && !VeskCommPortIsOpen(m_port))
             m_messages.ShowMessage(GetString(kPortErrorText + GetTextOffset()), kPortErrorCaption, wxOK | wxCENTRE);
@@ -254,31 +234,33 @@ void CStrahlkonStudioDlg::ReadSettingsAndApply()
 {
     // Every change waiting is read with the rest.
     m_settingRequest->Taken();
-    // As atoi: leading blanks and a sign, digits up to the first other
-    // character, 0 without any.
-    const auto readAddress = [this](const char* name) {
-        wxString text;
-        GetCtrlText(this, XRCID(name), text);
-        return static_cast<uint8_t>(std::atoi(text.utf8_str().data()));
-    };
-    const uint8_t first = readAddress("IDC_ADDRESSFROM");
-    const uint8_t last = readAddress("IDC_ADDRESSTO");
-    const uint8_t port = static_cast<uint8_t>(m_portList->GetSelection() + 1);
-    const uint8_t studio = static_cast<uint8_t>(m_studioSelect->GetValue());
-    const uint8_t language = static_cast<uint8_t>(m_languageList->GetSelection() + 1);
-    ApplySettings(port, studio, first, last, language);
+    const CMainToolBar::Settings read = m_tools->ReadSettings();
+    ApplySettings(read.port, read.studio, read.first, read.last, read.language);
+}
+
+void CStrahlkonStudioDlg::ShowSettings()
+{
+    CMainToolBar::Settings shown;
+    shown.port = m_settings.port;
+    shown.studio = m_settings.studio;
+    shown.first = m_settings.first;
+    shown.last = m_settings.last;
+    shown.language = m_settings.language;
+    m_tools->Show(shown);
+    m_settingRequest->StudioShown(m_settings.studio);
 }
 
 void CStrahlkonStudioDlg::SetLanguage(uint16_t language)
 {
     const uint16_t offset = GetLanguageTextOffset(static_cast<int16_t>(language));
-    m_languageList->Clear();
-    m_portList->Clear();
     // Each language is listed under its own name.
+    std::vector<wxString> languages;
     for (int16_t n = 1; n <= 4; ++n)
-        m_languageList->Append(GetString(kLanguageNameText + GetLanguageTextOffset(n)));
+        languages.push_back(GetString(kLanguageNameText + GetLanguageTextOffset(n)));
+    std::vector<wxString> ports;
     for (int i = 0; i < VeskCommGetNumberOfPorts(); ++i)
-        m_portList->Append(wxString::FromUTF8(VeskCommGetPortName(i)));
+        ports.push_back(wxString::FromUTF8(VeskCommGetPortName(i)));
+    m_tools->FillLists(languages, ports);
     m_tools->FitListWidths();
     for (const NamedText& text : kNotFoundTexts)
         SetCtrlText(this, XRCID(text.name), GetString(text.textId + offset));
@@ -444,11 +426,10 @@ void CStrahlkonStudioDlg::OnStudioSpin(wxSpinEvent& event)
     OnStudioChanged(event);
 }
 
-void CStrahlkonStudioDlg::OnAddressFocusLost(wxFocusEvent& event)
+void CStrahlkonStudioDlg::OnFieldLeft()
 {
-    event.Skip();
     if (!m_busy && !IsBeingDeleted())
-        m_settingRequest->Request();
+        m_settingRequest->Commit();
 }
 
 void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
@@ -535,6 +516,7 @@ void CStrahlkonStudioDlg::OnTimer(wxTimerEvent&)
 {
     if (m_port)
         VeskCommPortIdle(m_port);
+    m_settingRequest->Tick();
     m_fit->FitAfterDrag();
 }
 

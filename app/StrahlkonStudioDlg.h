@@ -20,12 +20,8 @@
 
 class wxActivateEvent;
 class wxBookCtrlEvent;
-class wxComboBox;
 class wxConfigBase;
-class wxFocusEvent;
-class wxSpinCtrl;
 class wxSpinEvent;
-class wxTextCtrl;
 class wxNotebook;
 class CFlashDevice;
 class CFocusKeeper;
@@ -60,6 +56,8 @@ public:
 
     void ApplySettings(uint8_t port, uint8_t studio, uint8_t first, uint8_t last, uint8_t language);
     void ReadSettingsAndApply();
+    // The toolbar shows the settings applied.
+    void ShowSettings();
     void SetLanguage(uint16_t language);
 
     static uint16_t GetLanguageTextOffset(int16_t language);
@@ -78,7 +76,8 @@ private:
     void OnSettingChanged(wxCommandEvent& event);
     void OnStudioChanged(wxCommandEvent& event);
     void OnStudioSpin(wxSpinEvent& event);
-    void OnAddressFocusLost(wxFocusEvent& event);
+    // The focus left a toolbar field whose typing applies then.
+    void OnFieldLeft();
     void OnZoom(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
@@ -103,11 +102,6 @@ private:
     std::vector<std::unique_ptr<CFlashDevice>> m_units;
     wxNotebook* m_notebook = nullptr;
     // The toolbar's controls (m_tools), owned by the toolbar.
-    wxComboBox* m_portList = nullptr;
-    wxSpinCtrl* m_studioSelect = nullptr;
-    wxComboBox* m_languageList = nullptr;
-    wxTextCtrl* m_addressFrom = nullptr;
-    wxTextCtrl* m_addressTo = nullptr;
     wxTimer m_timer;
     uint8_t m_busy = 0;
     uint16_t m_language = 0;

@@ -1,5 +1,6 @@
 #include "controls/NativeToolkit.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <memory>
@@ -129,6 +130,34 @@ void OnGrabNotify(GtkWidget*, gboolean wasGrabbed, gpointer data)
         static_cast<PointerWatch*>(data)->lost();
 }
 
+gboolean OnGrabBroken(GtkWidget*, GdkEvent*, gpointer data)
+{
+    static_cast<PointerWatch*>(data)->lost();
+    return FALSE;
+}
+
+void OnUnmap(GtkWidget*, gpointer data)
+{
+    static_cast<PointerWatch*>(data)->lost();
+}
+
+gboolean OnKeyRelease(GtkWidget*, GdkEventKey* key, gpointer data)
+{
+    (*static_cast<std::function<void(unsigned)>*>(data))(key->hardware_keycode);
+    return FALSE;
+}
+
+void DeleteKeyWatch(gpointer data, GClosure*)
+{
+    delete static_cast<std::function<void(unsigned)>*>(data);
+}
+
+// The X display under GDK's, where the program runs on X.
+Display* XDisplayOf(GdkDisplay* display)
+{
+    return GDK_IS_X11_DISPLAY(display) ? GDK_DISPLAY_XDISPLAY(display) : nullptr;
+}
+
 void DeleteWatch(gpointer data, GClosure*)
 {
     delete static_cast<PointerWatch*>(data);
@@ -197,6 +226,55 @@ void WatchPointerButtons(wxWindow* win, std::function<void(unsigned)> pressed, s
                           GConnectFlags(0));
     g_signal_connect(widget, "button-release-event", G_CALLBACK(OnButtonRelease), watch);
     g_signal_connect(widget, "grab-notify", G_CALLBACK(OnGrabNotify), watch);
+    g_signal_connect(widget, "grab-broken-event", G_CALLBACK(OnGrabBroken), watch);
+    g_signal_connect(widget, "unmap", G_CALLBACK(OnUnmap), watch);
+}
+
+bool IsPointerButtonDown(unsigned button)
+{
+    static const GdkModifierType kButtonMasks[] = {GDK_BUTTON1_MASK, GDK_BUTTON2_MASK, GDK_BUTTON3_MASK,
+                                                   GDK_BUTTON4_MASK, GDK_BUTTON5_MASK};
+    if (button == 0 || button > G_N_ELEMENTS(kButtonMasks))
+        return false;
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    GdkModifierType state = GdkModifierType(0);
+    gdk_device_get_state(pointer, gdk_screen_get_root_window(gdk_display_get_default_screen(display)), nullptr, &state);
+    return (state & kButtonMasks[button - 1]) != 0;
+}
+
+KeyStroke CurrentKeyPress()
+{
+    KeyStroke press;
+    GdkEvent* current = gtk_get_current_event();
+    if (!current)
+        return press;
+    if (current->type == GDK_KEY_PRESS) {
+        const GdkEventKey& key = current->key;
+        press.code = key.hardware_keycode;
+        const gunichar character = gdk_keyval_to_unicode(key.keyval);
+        press.types = (character >= 0x20 && character != 0x7f) || key.keyval == GDK_KEY_BackSpace ||
+                      key.keyval == GDK_KEY_Delete || key.keyval == GDK_KEY_KP_Delete;
+    }
+    gdk_event_free(current);
+    return press;
+}
+
+bool IsKeyDown(unsigned code)
+{
+    Display* display = XDisplayOf(gdk_display_get_default());
+    if (!display || code == 0 || code > 255)
+        return false;
+    char keys[32];
+    XQueryKeymap(display, keys);
+    return (keys[code / 8] & (1 << (code % 8))) != 0;
+}
+
+void WatchKeyReleases(wxWindow* top, std::function<void(unsigned)> released)
+{
+    auto* watch = new std::function<void(unsigned)>(std::move(released));
+    g_signal_connect_data(top->GetHandle(), "key-release-event", G_CALLBACK(OnKeyRelease), watch, DeleteKeyWatch,
+                          GConnectFlags(0));
 }
 
 bool HandlingDisplayEvent()

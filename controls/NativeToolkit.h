@@ -68,10 +68,30 @@ void GiveLabelFocus(wxWindow* label);
 
 // Tells pressed of each press of a pointer button on win (not the second
 // or third of a double click), released of each release there, and lost
-// when another window (a message box) takes the pointer from win, whose
-// release win then does not see; each is told before win handles the event.
+// when win may not see the release: another window (a message box) takes
+// the pointer, another program breaks the grab, or win leaves the screen;
+// each is told before win handles the event.
 void WatchPointerButtons(wxWindow* win, std::function<void(unsigned button)> pressed,
                          std::function<void(unsigned button)> released, std::function<void()> lost);
+// Whether the display shows a pointer button (1 left, 2 middle, 3 right)
+// down right now, whatever events the program has yet to see.
+bool IsPointerButtonDown(unsigned button);
+
+// The key press the program handles right now, where the event at hand is
+// one: the key's code on the display (0 for none), and whether it types
+// into a field (a character, Backspace or Delete) rather than steps a value
+// or moves the focus.
+struct KeyStroke {
+    unsigned code = 0;
+    bool types = false;
+};
+KeyStroke CurrentKeyPress();
+// Whether the display shows the key of code down right now, whatever
+// events the program has yet to see.
+bool IsKeyDown(unsigned code);
+// Tells released of the code of each key let go in top, a top-level
+// window, before the control with the focus handles it.
+void WatchKeyReleases(wxWindow* top, std::function<void(unsigned code)> released);
 // Whether the program handles an event of the display right now: not while
 // the toolkit acts from a timer of its own, as a held arrow's repeat does.
 bool HandlingDisplayEvent();

@@ -447,12 +447,14 @@ class ToolbarKeySearchTest : public StudioPressTest {
 protected:
     // The searches made after the log's first mark lines, by the studio
     // each asked: a search starts with a burst of identify requests to
-    // address 0, one after the other on the line.
+    // address 0, one after the other on the line; a burst that turns to
+    // another studio is that studio's search.
     std::vector<int> SearchesSince(size_t mark) const
     {
         std::ifstream log(m_log);
         std::vector<int> searches;
         bool inBurst = false;
+        int burstStudio = 0;
         std::string line;
         for (size_t number = 0; std::getline(log, line); ++number) {
             std::istringstream words(line);
@@ -463,9 +465,10 @@ protected:
             const bool burst =
                 words >> time >> direction >> addressWord >> address >> studioWord >> studio >> kind >> command &&
                 direction == "<-" && address == 0 && command == kIdentify;
-            if (burst && !inBurst && number >= mark)
+            if (burst && (!inBurst || studio != burstStudio) && number >= mark)
                 searches.push_back(studio);
             inBurst = burst;
+            burstStudio = studio;
         }
         return searches;
     }
@@ -554,6 +557,90 @@ TEST_F(ToolbarKeySearchTest, EachKeyOnASettingSearchesOnce)
         Settle();
         EXPECT_EQ(spin->GetValue(), key.studio);
         EXPECT_EQ(SearchesSince(mark), std::vector<int>{key.studio});
+    }
+}
+
+// The user settles on a studio by the keyboard: Up held in the studio field
+// past several of the keyboard's repeats searches once, the studio shown at
+// the release; digits typed over the field search once, the number they
+// make, when Tab leaves the field or when the typing rests; a studio the
+// field only passed is never asked.
+TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
+{
+    // A unit at address 1 of every studio the field offers.
+    std::vector<std::string> units;
+    for (int studio = 1; studio <= 20; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    wxSpinCtrl* spin = StudioSelect();
+    spin->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+
+    // Between two digits the program talks on the bus, as it does at a
+    // user's pace: a search that a digit started shows.
+    const auto typeOver = [&](const char* digits) {
+        Press('A', wxMOD_CONTROL);
+        for (const char* digit = digits; *digit; ++digit) {
+            const size_t before = LogMark();
+            Press(*digit);
+            if (digit[1]) {
+                ASSERT_TRUE(guitest::WaitFor([&] { return LogMark() > before + 1; }, kPatienceMs))
+                    << "the program fell silent";
+            }
+        }
+    };
+    struct SettleCase {
+        const char* what;
+        std::function<void()> keys;
+        // The studio the field shows and searches once the user has settled.
+        std::function<int()> studio;
+    };
+    int heldFrom = 0;
+    const SettleCase cases[] = {
+        {"Up held past several repeats",
+         [&] {
+             heldFrom = spin->GetValue();
+             ASSERT_TRUE(guitest::HoldKey(Window(), WXK_UP));
+             const bool repeated = guitest::WaitFor([&] { return spin->GetValue() >= heldFrom + 4; }, kPatienceMs);
+             ASSERT_TRUE(guitest::LetGoKey(Window(), WXK_UP));
+             ASSERT_TRUE(repeated) << "the held key stepped the field to " << spin->GetValue() << " only";
+         },
+         [&] { return spin->GetValue() >= heldFrom + 4 ? spin->GetValue() : -1; }},
+        {"12 typed over the field and Tab",
+         [&] {
+             typeOver("12");
+             Press(WXK_TAB);
+             spin->SetFocus();
+             ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+         },
+         [] { return 12; }},
+        {"20 typed over the field, then nothing", [&] { typeOver("20"); }, [] { return 20; }},
+        {"3 typed over the field and Return",
+         [&] {
+             typeOver("3");
+             Press(WXK_RETURN);
+         },
+         [] { return 3; }},
+    };
+    for (const SettleCase& settle : cases) {
+        SCOPED_TRACE(settle.what);
+        const size_t mark = LogMark();
+        settle.keys();
+        if (HasFatalFailure())
+            return;
+        const int studio = settle.studio();
+        ASSERT_TRUE(guitest::WaitFor(
+            [&] {
+                const std::vector<int> searches = SearchesSince(mark);
+                return !searches.empty() && searches.back() == spin->GetValue() && Notebook()->GetPageCount() == 1;
+            },
+            kPatienceMs))
+            << "the search never ended: the field shows " << spin->GetValue() << ", searches "
+            << ::testing::PrintToString(SearchesSince(mark));
+        Settle();
+        EXPECT_EQ(spin->GetValue(), studio);
+        EXPECT_EQ(SearchesSince(mark), std::vector<int>{studio});
     }
 }
 
