@@ -126,6 +126,19 @@ public:
         m_down = down;
     }
 
+    // Takes the pointer for the test's own connection, as another program
+    // may while a button is held, or gives it back.
+    void Grab(bool take)
+    {
+        if (take) {
+            XGrabPointer(m_display, DefaultRootWindow(m_display), False, ButtonPressMask | ButtonReleaseMask,
+                         GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+        } else {
+            XUngrabPointer(m_display, CurrentTime);
+        }
+        XSync(m_display, False);
+    }
+
     // Where the display has the pointer, whether its first button is down
     // and which top window it is over.
     std::string Where() const
@@ -415,6 +428,65 @@ TEST_F(StudioPressTest, AStepDueWhileTheReleaseWaitsIsTakenBack)
         << "the search never ended";
     EXPECT_EQ(spin->GetValue(), 2);
     EXPECT_EQ(SearchedSince(mark), std::set<int>{2});
+}
+
+// "+" held, and its release lost to the field: the window leaves the screen
+// or another program takes the pointer before the button is let go. The
+// hold ends all the same, and a setting changed afterwards by the keyboard
+// searches at once.
+TEST_F(StudioPressTest, AHoldWhoseReleaseIsLostHoldsNoLaterChangeBack)
+{
+    Hand hand;
+    size_t mark = 0;
+    ASSERT_TRUE(StartWithHandOnPlus(3, hand, mark));
+    wxSpinCtrl* spin = StudioSelect();
+    struct LostRelease {
+        const char* what;
+        std::function<void()> letGo;
+    };
+    const LostRelease losses[] = {
+        {"the window hidden",
+         [&] {
+             Window()->Hide();
+             hand.Press(false);
+             Window()->Show();
+         }},
+        {"another program's grab",
+         [&] {
+             hand.Grab(true);
+             hand.Press(false);
+             hand.Grab(false);
+         }},
+    };
+    for (const LostRelease& loss : losses) {
+        SCOPED_TRACE(loss.what);
+        const PressTrail trail(spin);
+        const int studio = spin->GetValue();
+        hand.MoveTo(PlusOnScreen(spin).value_or(wxDefaultPosition));
+        ASSERT_TRUE(guitest::WaitFor([&] { return WindowHasFocus(); })) << "the window never had the focus";
+        ASSERT_TRUE(PressThen(hand, loss.letGo));
+        // The step the press made searches once the hold is over.
+        ASSERT_TRUE(guitest::WaitFor(
+            [&] { return SearchedSince(mark).count(studio + 1) > 0 && Notebook()->GetPageCount() == 1; }, kPatienceMs))
+            << "the studio pressed to was never searched: studio " << spin->GetValue() << ", studios searched "
+            << Studios(SearchedSince(mark)) << "; " << trail.Told(hand.Where());
+        Settle();
+        EXPECT_EQ(spin->GetValue(), studio + 1);
+
+        // The language list's Down, by the keyboard.
+        wxComboBox* languages = LanguageList();
+        const int language = languages->GetSelection();
+        languages->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == languages; }));
+        mark = LogMark();
+        ASSERT_TRUE(guitest::TypeKey(Window(), language == 0 ? WXK_DOWN : WXK_UP));
+        ASSERT_TRUE(guitest::WaitFor(
+            [&] { return SearchedSince(mark).count(studio + 1) > 0 && Notebook()->GetPageCount() == 1; }, kPatienceMs))
+            << "the language's search never came: language " << languages->GetSelection() << ", studios searched "
+            << Studios(SearchedSince(mark));
+        EXPECT_NE(languages->GetSelection(), language);
+        mark = LogMark();
+    }
 }
 
 // "+" held past several of the toolkit's repeats steps the field on, and
