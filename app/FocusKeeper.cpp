@@ -112,6 +112,14 @@ void CFocusKeeper::HandOnFrom(wxWindow* win)
     }
 }
 
+void CFocusKeeper::HandOver(wxWindow* from, wxWindow* to)
+{
+    // Hidden with the focus, from would leave it to the toolkit, which hands
+    // it to the window's first control until the program gives it on.
+    if (from && to && to->IsShown() && HoldsFocus(from))
+        to->SetFocus();
+}
+
 bool CFocusKeeper::PageTakesFocus(const wxWindow* page)
 {
     return !CFocusKeepingNotebook::IsSelectingQuietly(page->GetParent());

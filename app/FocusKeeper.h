@@ -2,7 +2,8 @@
 // bases and the pages ask here instead of deciding themselves:
 // - At start, the unit tabs take the focus, or the demo button while no unit
 //   is there; never the window's first control (the exit tool, which Space
-//   would press).
+//   would press), not even for a moment: as the first unit comes or the last
+//   goes, the focus passes straight between the demo button and the tabs.
 // - A search (a port, studio or language switch), a view switch, a unit
 //   found or a page lost leave the focus on the control the user worked
 //   with; where that is gone or hidden, the unit tabs take it, else the
@@ -56,6 +57,9 @@ public:
     // Moves the focus away from win, which is about to hide, where win or a
     // window below it holds it.
     static void HandOnFrom(wxWindow* win);
+    // from is about to hide and to has shown in its place (the demo button
+    // and the unit tabs): where from holds the focus, to takes it first.
+    static void HandOver(wxWindow* from, wxWindow* to);
     // Whether page, a unit's page or a page area, takes the focus asked of
     // it: not while its notebook selects it quietly.
     static bool PageTakesFocus(const wxWindow* page);

@@ -280,10 +280,21 @@ uint16_t CStrahlkonStudioDlg::GetTextOffset() const
 
 void CStrahlkonStudioDlg::ShowNotFound(bool show)
 {
-    for (const char* name : kNotFoundControls)
-        ShowCtrl(this, XRCID(name), show);
-    if (m_notebook)
-        m_notebook->Show(!show);
+    // What shows comes first and takes the focus from what hides.
+    wxWindow* demo = FindWindow(XRCID("IDC_DEMO"));
+    if (show) {
+        for (const char* name : kNotFoundControls)
+            ShowCtrl(this, XRCID(name), true);
+        CFocusKeeper::HandOver(m_notebook, demo);
+        if (m_notebook)
+            m_notebook->Hide();
+    } else {
+        if (m_notebook)
+            m_notebook->Show();
+        CFocusKeeper::HandOver(demo, m_notebook);
+        for (const char* name : kNotFoundControls)
+            ShowCtrl(this, XRCID(name), false);
+    }
 }
 
 void CStrahlkonStudioDlg::DeleteAllUnits()
