@@ -179,6 +179,11 @@ void ProgramTest::CloseBox()
     FinishExit(app);
 }
 
+void ProgramTest::FinishClosing()
+{
+    FinishExit(app);
+}
+
 void ProgramTest::FinishExit(std::unique_ptr<guitest::ScopedApp<TestStudioApp>>& program)
 {
     guitest::Yield();

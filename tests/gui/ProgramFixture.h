@@ -94,6 +94,9 @@ protected:
     void Exit();
     // The close box instead of the exit tool.
     void CloseBox();
+    // Once the test itself had the window asked to close: the toolkit
+    // deletes it, then OnExit.
+    void FinishClosing();
 
     void Tick();
     // Ticks until done() holds; false after maxTicks.
