@@ -2,8 +2,10 @@
 // notebook off the screen before its pages go and sends the new search
 // before it destroys them, one at a time while the program is idle, none of
 // them shown or laid out again meanwhile; closing the window, with the exit
-// tool or the close box, takes it off the screen before the port is closed
-// and any page or unit goes, and stores its place and view as they stood.
+// tool or the close box, takes it off the screen, as the display itself has
+// it, before the port is closed and any page or unit goes, and stores its
+// place and view as they stood.
+#include "DisplayView.h"
 #include "ProgramFixture.h"
 
 #include <gtk/gtk.h>
@@ -158,6 +160,9 @@ TEST_P(ClosingPagesGoTest, ClosingTakesTheWindowOffTheScreenBeforeAnyPageOrUnitG
     Window()->Move(130, 50);
     ASSERT_TRUE(guitest::WaitForSettledLayout(Window()));
     const wxPoint place = Window()->GetPosition();
+    guitest::DisplayView display(Window());
+    ASSERT_TRUE(display.IsThere()) << "no connection of its own to the display";
+    ASSERT_TRUE(display.Mapped());
     StandInUnit::Journal().clear();
     PageWatch watch(Pages());
     // What is gone once the window leaves the screen.
@@ -175,9 +180,13 @@ TEST_P(ClosingPagesGoTest, ClosingTakesTheWindowOffTheScreenBeforeAnyPageOrUnitG
                      }),
                      &unmapped);
     if (GetParam())
-        Exit();
+        ClickTool("IDC_EXIT");
     else
-        CloseBox();
+        Window()->Close();
+    // The toolkit unmaps the window in the program at once; the display has
+    // it off the screen too before the program goes on to anything else.
+    EXPECT_TRUE(display.AwaitUnmap());
+    FinishClosing();
     ASSERT_GE(unmapped.pagesLeft, 0) << "the window never left the screen";
     EXPECT_EQ(unmapped.pagesLeft, kUnits) << "pages went while the window showed";
     EXPECT_EQ(unmapped.unitsDeleted, 0u) << "units went while the window showed";
