@@ -28,6 +28,28 @@ wxWindow* OutermostPage(wxWindow* win)
     return page;
 }
 
+// The innermost window on or below win that holds the focus, itself or
+// through a part of its own that the toolkit keeps to itself (a list's
+// button, which wxWidgets sees as no window and as no focus); null where
+// the focus lies elsewhere.
+wxWindow* FocusHolderBelow(wxWindow* win)
+{
+    if (!HoldsNativeFocus(win))
+        return nullptr;
+    wxWindow* holder = win;
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (wxWindow* child : holder->GetChildren()) {
+            if (!child->IsTopLevel() && HoldsNativeFocus(child)) {
+                holder = child;
+                deeper = true;
+                break;
+            }
+        }
+    }
+    return holder;
+}
+
 // Moves the focus from win to the next stop of scope, forward or back;
 // false where scope holds none there, the focus then left inside win. The
 // toolkit's focus is asked: it moves at once, where the program hears of it
@@ -136,8 +158,8 @@ std::optional<wxRect> CFocusKeeper::ExtentToShow(wxWindow* area)
     // The toolkit's own scrolling to the focus leaves out controls inside
     // panels below the area, which the device page is, and knows nothing of
     // a control's parts that the page draws beside it.
-    wxWindow* focus = wxWindow::FindFocus();
-    if (!focus || focus == area || !area->IsDescendant(focus))
+    wxWindow* focus = FocusHolderBelow(area);
+    if (!focus || focus == area)
         return std::nullopt;
     CFocusExtentEvent extent(focus);
     focus->HandleWindowEvent(extent);

@@ -17,7 +17,8 @@
 //   take the focus.
 // - The aux page's value column keeps the focus while its highlight moves.
 // - A control that takes the focus scrolls into its page's view, with the
-//   parts its page draws beside it.
+//   parts its page draws beside it; so does one whose part takes it, also a
+//   part that the toolkit keeps to itself (a list's drop-down button).
 #pragma once
 
 #include <optional>
@@ -67,8 +68,9 @@ public:
     // old had it.
     static void FollowStop(wxWindow* old, wxWindow* now);
     // What of the control with the focus below area should show in area's
-    // view, in area's client coordinates: the control with what its page
-    // draws beside it. None where the focus lies elsewhere.
+    // view, in area's client coordinates: the control, or the one whose
+    // part has the focus, with what its page draws beside it. None where the
+    // focus lies elsewhere.
     static std::optional<wxRect> ExtentToShow(wxWindow* area);
 
 private:

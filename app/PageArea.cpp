@@ -45,6 +45,9 @@ CPageArea::CPageArea(wxWindow* book)
     // place for the focus.
     m_container.DisableSelfFocus();
     Bind(wxEVT_CHILD_FOCUS, &CPageArea::OnChildFocus, this);
+    // A list's drop-down button is a stop of the toolkit's own, whose focus
+    // wxWidgets tells no window of.
+    WatchFocusBelow(this, [this] { ShowFocus(); });
     Bind(VESK_EVT_PAGE_LAID_OUT, &CPageArea::OnPageLaidOut, this);
 }
 
@@ -82,6 +85,11 @@ bool CPageArea::SendIdleEvents(wxIdleEvent& event)
 void CPageArea::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
+    ShowFocus();
+}
+
+void CPageArea::ShowFocus()
+{
     const std::optional<wxRect> shown = CFocusKeeper::ExtentToShow(this);
     if (!shown)
         return;

@@ -1,9 +1,9 @@
 // The place of one device page in the main window's notebook: it holds the
 // page and, where the window is smaller than the page, scrolls over what it
 // cannot show with scroll bars beside the page's view, while the notebook's
-// row of unit tabs stays in view above it. A control that takes the focus
-// is scrolled whole into view, with the parts that its page draws apart
-// from it (CFocusKeeper::ExtentToShow).
+// row of unit tabs stays in view above it. A control that takes the focus,
+// or whose part takes it, is scrolled whole into view, with the parts that
+// its page draws apart from it (CFocusKeeper::ExtentToShow).
 #pragma once
 
 #include <wx/scrolwin.h>
@@ -38,6 +38,8 @@ public:
 
 private:
     void OnChildFocus(wxChildFocusEvent& event);
+    // Scrolls what has the focus below the area into view, with its parts.
+    void ShowFocus();
     void OnPageLaidOut(wxCommandEvent& event);
 
     wxWindow* m_page = nullptr;

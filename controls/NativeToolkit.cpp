@@ -46,6 +46,42 @@ bool HoldsFocus(GtkWidget* widget)
     return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
 }
 
+// What WatchFocusBelow tells, kept with the widget watched.
+const char kFocusWatch[] = "vesk-focus-watch";
+
+struct FocusWatch {
+    std::function<void()> moved;
+    // The window whose moves of the focus are watched.
+    GtkWidget* top = nullptr;
+};
+
+// The window's focus has moved to focus: told where that lies on or below
+// the widget watched.
+void OnFocusSet(GtkWindow*, GtkWidget* focus, gpointer watched)
+{
+    auto* widget = static_cast<GtkWidget*>(watched);
+    auto* watch = static_cast<FocusWatch*>(g_object_get_data(G_OBJECT(widget), kFocusWatch));
+    if (watch && focus && (focus == widget || gtk_widget_is_ancestor(focus, widget)))
+        watch->moved();
+}
+
+// The window a widget lies in moves the focus, not the widget: watched from
+// when the widget joins it. The handler goes with the widget.
+void WatchWindowOf(GtkWidget* widget)
+{
+    auto* watch = static_cast<FocusWatch*>(g_object_get_data(G_OBJECT(widget), kFocusWatch));
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    if (!watch || !GTK_IS_WINDOW(top) || top == watch->top)
+        return;
+    watch->top = top;
+    g_signal_connect_object(top, "set-focus", G_CALLBACK(OnFocusSet), widget, G_CONNECT_AFTER);
+}
+
+void OnHierarchyChanged(GtkWidget* widget, GtkWidget*, gpointer)
+{
+    WatchWindowOf(widget);
+}
+
 // Tab or Shift+Tab on a control of the toolbar: the focus goes to the next
 // shown, enabled control that way, where there is one.
 gboolean OnToolBarKey(GtkWidget* bar, GdkEventKey* key, gpointer)
@@ -196,6 +232,16 @@ bool HoldsNativeFocus(const wxWindow* win)
 bool StepNativeFocus(wxWindow* scope, bool forward)
 {
     return gtk_widget_child_focus(scope->GetHandle(), TabDirection(forward));
+}
+
+void WatchFocusBelow(wxWindow* win, std::function<void()> moved)
+{
+    GtkWidget* widget = win->GetHandle();
+    auto* watch = new FocusWatch{std::move(moved)};
+    g_object_set_data_full(G_OBJECT(widget), kFocusWatch, watch,
+                           [](gpointer data) { delete static_cast<FocusWatch*>(data); });
+    g_signal_connect(widget, "hierarchy-changed", G_CALLBACK(OnHierarchyChanged), nullptr);
+    WatchWindowOf(widget);
 }
 
 void StepTabThroughTools(wxToolBar* bar)

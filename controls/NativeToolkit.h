@@ -48,6 +48,12 @@ bool HoldsNativeFocus(const wxWindow* win);
 // way.
 bool StepNativeFocus(wxWindow* scope, bool forward);
 
+// Tells moved each time the focus moves onto win or below it, once the
+// toolkit has moved it: also onto a part of a control that wxWidgets knows
+// no window of and tells no focus event for (a list's drop-down button,
+// which the toolkit makes a stop of its own). Once for a window.
+void WatchFocusBelow(wxWindow* win, std::function<void()> moved);
+
 // Makes every shown, enabled control of bar a stop of Tab and Shift+Tab of
 // its own, left to right, left only past the first or last: the toolkit's
 // toolbar is one stop, entered at its first or last control and left with
