@@ -24,12 +24,6 @@ using namespace programtest;
 
 namespace {
 
-std::string Text(const wxRect& rect)
-{
-    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
-           std::to_string(rect.height);
-}
-
 // Holds the events of the main window's own timer while it lives: the
 // window ticks only when the test ticks it.
 class HeldTimer : public wxEventFilter {
@@ -146,10 +140,11 @@ TEST_F(DragEndTest, AWindowPutBackPastTheWorkAreaAfterTheFirstFitComesBackAtTheN
     const wxRect work = wxDisplay(0u).GetClientArea();
     const wxSize size = Window()->GetSize();
     const wxRect placed(work.x, work.y + work.height / 5, size.x, size.y);
-    ASSERT_TRUE(work.Contains(placed)) << "window of " << Text(placed) << " on the work area at " << Text(work);
+    ASSERT_TRUE(work.Contains(placed)) << "window of " << RectText(placed) << " on the work area at " << RectText(work);
     manager.Place(placed);
     ASSERT_TRUE(guitest::WaitFor([&] { return StandsAt(placed); }))
-        << "the window stands at " << Text(OnScreen()) << ", the program has it at " << Text(Window()->GetRect());
+        << "the window stands at " << RectText(OnScreen()) << ", the program has it at "
+        << RectText(Window()->GetRect());
     const wxPoint hand(work.GetRight(), work.y);
     ASSERT_FALSE(placed.Contains(hand));
     manager.Hold(true, hand);
@@ -157,25 +152,27 @@ TEST_F(DragEndTest, AWindowPutBackPastTheWorkAreaAfterTheFirstFitComesBackAtTheN
     ASSERT_LE(dragged.height, work.height);
     manager.Place(dragged);
     ASSERT_TRUE(guitest::WaitFor([&] { return StandsAt(dragged); }))
-        << "the window stands at " << Text(OnScreen()) << ", the program has it at " << Text(Window()->GetRect());
+        << "the window stands at " << RectText(OnScreen()) << ", the program has it at "
+        << RectText(Window()->GetRect());
     manager.Hold(false);
 
     // The first tick's fit brings the window onto the work area; the
     // window manager, ending the drag only now, puts it back.
     tick();
     ASSERT_TRUE(guitest::WaitFor([&] { return StandsAt(Window()->GetRect()) && work.Contains(OnScreen()); }))
-        << "the first tick left the window at " << Text(OnScreen());
+        << "the first tick left the window at " << RectText(OnScreen());
     // Moved only: a size put back as well would bring a fit of its own.
     ASSERT_EQ(OnScreen().GetSize(), dragged.GetSize());
     manager.Place(dragged);
     ASSERT_TRUE(guitest::WaitFor([&] { return StandsAt(dragged); }))
-        << "the window stands at " << Text(OnScreen()) << ", the program has it at " << Text(Window()->GetRect());
+        << "the window stands at " << RectText(OnScreen()) << ", the program has it at "
+        << RectText(Window()->GetRect());
 
     EXPECT_TRUE(guitest::WaitFor([&] {
         tick();
         return StandsAt(Window()->GetRect()) && work.Contains(OnScreen());
     })) << "the window stays at "
-        << Text(OnScreen()) << ", past the work area at " << Text(work);
+        << RectText(OnScreen()) << ", past the work area at " << RectText(work);
     Exit();
 }
 

@@ -27,12 +27,6 @@ wxRect Drawn(wxWindow* window)
     return wxRect(x, y, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
 }
 
-std::string Text(const wxRect& rect)
-{
-    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
-           std::to_string(rect.height);
-}
-
 class DrawnLayoutTest : public WindowFitFixture, public ::testing::WithParamInterface<int> {
 protected:
     void ExpectDrawnAsLaidOut(wxWindow* page)
@@ -45,7 +39,7 @@ protected:
         for (wxNotebook* book : ShownSettingBooks(page)) {
             // A notebook's parent is the device page, whose client area is
             // its whole window.
-            EXPECT_EQ(Text(Drawn(book)), Text(book->GetRect()))
+            EXPECT_EQ(RectText(Drawn(book)), RectText(book->GetRect()))
                 << book->GetName() << " drawn elsewhere than the device page laid it out";
             wxWindow* setting = book->GetCurrentPage();
             ASSERT_NE(setting, nullptr) << book->GetName();

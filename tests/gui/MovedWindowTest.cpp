@@ -25,12 +25,6 @@ using namespace programtest;
 
 namespace {
 
-std::string Text(const wxRect& rect)
-{
-    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
-           std::to_string(rect.height);
-}
-
 class MovedWindowTest : public WindowFitFixture {
 protected:
     void SetUp() override
@@ -91,8 +85,8 @@ protected:
         ASSERT_TRUE(guitest::WaitFor([&] {
             return FrameOnScreen().GetPosition() == place && Window()->GetRect() == FrameOnScreen();
         })) << "the frame never went to "
-            << place.x << "," << place.y << ": it stands at " << Text(FrameOnScreen()) << ", the program has it at "
-            << Text(Window()->GetRect());
+            << place.x << "," << place.y << ": it stands at " << RectText(FrameOnScreen()) << ", the program has it at "
+            << RectText(Window()->GetRect());
     }
 
     static constexpr int kPanelHeight = 80;
@@ -113,7 +107,8 @@ TEST_F(MovedWindowTest, AWindowMovedPastTheWorkAreasBottomComesBackWithItsBottom
         }
         ASSERT_EQ(Window()->IsFullView(), full);
         const wxRect before = FrameOnScreen();
-        ASSERT_TRUE(work.Contains(before)) << "window at " << Text(before) << " past the work area at " << Text(work);
+        ASSERT_TRUE(work.Contains(before))
+            << "window at " << RectText(before) << " past the work area at " << RectText(work);
         MoveFrameTo(wxPoint(before.x, work.GetBottom() + 1 + kPast - before.height));
         ASSERT_FALSE(HasFatalFailure());
 
@@ -124,8 +119,8 @@ TEST_F(MovedWindowTest, AWindowMovedPastTheWorkAreasBottomComesBackWithItsBottom
         ASSERT_TRUE(RunUntil([&] { return Notebook()->GetPageCount() == pages + 1; }));
         const wxRect back(before.x, work.GetBottom() + 1 - before.height, before.width, before.height);
         EXPECT_TRUE(guitest::WaitFor([&] { return FrameOnScreen() == back; }))
-            << "window at " << Text(FrameOnScreen()) << ", not at " << Text(back) << ", with the work area at "
-            << Text(work);
+            << "window at " << RectText(FrameOnScreen()) << ", not at " << RectText(back) << ", with the work area at "
+            << RectText(work);
         Settle();
     }
     Exit();

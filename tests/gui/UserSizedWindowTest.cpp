@@ -28,12 +28,6 @@ using namespace programtest;
 
 namespace {
 
-std::string Text(const wxRect& rect)
-{
-    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
-           std::to_string(rect.height);
-}
-
 // Counts the events of the timers of owner while it lives.
 class TimerTicks : public wxEventFilter {
 public:
@@ -114,7 +108,7 @@ protected:
             mouse.MouseMove(from + wxPoint(0, by * step / steps));
         EXPECT_TRUE(guitest::WaitFor([&] { return std::count(m_sizes.begin(), m_sizes.end(), dragged) > 0; }))
             << "the window never took the size " << dragged.x << "x" << dragged.y << ": pressed at " << from.x << ","
-            << from.y << " on the frame at " << Text(rect) << ", which stands at " << Text(FrameOnScreen());
+            << from.y << " on the frame at " << RectText(rect) << ", which stands at " << RectText(FrameOnScreen());
         Settle();
         mouse.MouseUp();
         EXPECT_TRUE(guitest::WaitForWindowManager());
@@ -149,7 +143,7 @@ TEST_F(UserSizedWindowTest, AWindowMadeSmallerThanItsPageKeepsItsSizeAndScrollsT
                                        << " that the user gave it, but has " << Contents().x << "x" << Contents().y;
     const wxRect work = wxDisplay(0u).GetClientArea();
     EXPECT_TRUE(work.Contains(Window()->GetRect()))
-        << "window at " << Text(Window()->GetRect()) << " past the work area at " << Text(work);
+        << "window at " << RectText(Window()->GetRect()) << " past the work area at " << RectText(work);
     std::string faults;
     EXPECT_TRUE(guitest::WaitFor([&] { return (faults = ScrollBarFaults(area, need)).empty(); })) << faults;
     EXPECT_LT(area->GetClientSize().y, need.y) << "the page area shows the whole page";
@@ -160,13 +154,13 @@ TEST_F(UserSizedWindowTest, AWindowStretchedPastTheWorkAreaComesBackOntoIt)
 {
     const wxRect work = wxDisplay(0u).GetClientArea();
     const wxRect rect = Window()->GetRect();
-    ASSERT_TRUE(work.Contains(rect)) << "window at " << Text(rect) << " past the work area at " << Text(work);
+    ASSERT_TRUE(work.Contains(rect)) << "window at " << RectText(rect) << " past the work area at " << RectText(work);
     // The bottom edge dragged below the work area's, far enough that the
     // window manager's resistance at the panel's edge gives way.
     const int beyond = work.GetBottom() - rect.GetBottom() + kPanelHeight * 3 / 4;
     DragBottomEdge(beyond);
     EXPECT_TRUE(guitest::WaitFor([&] { return work.Contains(Window()->GetRect()); }))
-        << "window at " << Text(Window()->GetRect()) << " past the work area at " << Text(work);
+        << "window at " << RectText(Window()->GetRect()) << " past the work area at " << RectText(work);
     Exit();
 }
 

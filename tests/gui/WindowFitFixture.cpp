@@ -149,12 +149,6 @@ wxRect DrawnInWindow(GtkWidget* widget)
     return wxRect(x, y, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
 }
 
-std::string Text(const wxRect& rect)
-{
-    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
-           std::to_string(rect.height);
-}
-
 // Whole, and apart from its siblings.
 void ExpectWholeAndApart(const std::vector<wxWindow*>& seen, ScreenPlaces& places)
 {
@@ -241,15 +235,15 @@ std::string ScrollBarFaults(wxScrolledWindow* area, const wxSize& need)
             const wxRect place = DrawnInWindow(bar.widget);
             if (gtk_scrolled_window_get_overlay_scrolling(scrolled) || place.Intersects(view) ||
                 !whole.Contains(place)) {
-                faults +=
-                    std::string(" the ") + bar.name + " bar at " + Text(place) + " is not on its own beside the view;";
+                faults += std::string(" the ") + bar.name + " bar at " + RectText(place) +
+                          " is not on its own beside the view;";
             }
         }
     }
     if (faults.empty())
         return faults;
-    return "a page of " + std::to_string(need.x) + "x" + std::to_string(need.y) + " in an area of " + Text(whole) +
-           " with a view of " + Text(view) + ":" + faults;
+    return "a page of " + std::to_string(need.x) + "x" + std::to_string(need.y) + " in an area of " + RectText(whole) +
+           " with a view of " + RectText(view) + ":" + faults;
 }
 
 void ExpectEverythingFits(wxFrame* frame)
@@ -400,6 +394,12 @@ void WindowFitFixture::ForEveryPageAndTab(const std::string& when, const std::fu
 wxScrolledWindow* WindowFitFixture::PageArea() const
 {
     return PageAreaOf(Window());
+}
+
+std::string RectText(const wxRect& rect)
+{
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+           std::to_string(rect.height);
 }
 
 }  // namespace programtest

@@ -54,6 +54,8 @@ bool IsSeen(wxWindow* window);
 wxRect ScreenRect(wxWindow* window);
 wxRect ClientOnScreen(wxWindow* window);
 std::string Describe(wxWindow* window);
+// A rectangle as "x,y widthxheight", for failure messages.
+std::string RectText(const wxRect& rect);
 // Every window the user sees below parent.
 std::vector<wxWindow*> CollectSeen(wxWindow* parent);
 // The setting notebooks of a device page, where it shows them.
