@@ -9,7 +9,14 @@ CFlashDevicePropertyPage::CFlashDevicePropertyPage(const wxString& name, CFlashD
 
 void CFlashDevicePropertyPage::Transmit(uint8_t* buffer, uint8_t length, uint8_t address, uint16_t command)
 {
-    VeskCommPortTransmit(m_port, buffer, length, address, command);
+    if (m_sending)
+        VeskCommPortTransmit(m_port, buffer, length, address, command);
+}
+
+void CFlashDevicePropertyPage::StopSending()
+{
+    m_sending = false;
+    m_port = nullptr;
 }
 
 void CFlashDevicePropertyPage::SetBusy(uint8_t) {}

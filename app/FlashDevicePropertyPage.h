@@ -17,6 +17,10 @@ public:
     // The caller lays length data bytes into buffer from byte 6 on; the
     // library writes header and checksum around them (length + 7 bytes).
     void Transmit(uint8_t* buffer, uint8_t length, uint8_t address, uint16_t command);
+    // The page is to go with its unit, which a reopening lost: it sends
+    // nothing more, and forgets the port, which closes before the page goes.
+    void StopSending();
+    bool IsSending() const { return m_sending; }
 
     virtual void SetFullView(bool full) = 0;
     virtual void SetLanguageOffset(uint16_t offset) = 0;
@@ -26,4 +30,5 @@ public:
 
 private:
     VESKCOMM_PORT m_port;
+    bool m_sending = true;
 };

@@ -299,10 +299,11 @@ void CStrahlkonStudioDlg::ShowNotFound(bool show)
 
 void CStrahlkonStudioDlg::DeleteAllUnits()
 {
+    // The pages wait out of sight in the hidden notebook, each with its
+    // unit: the new search does not wait for them.
+    for (auto& unit : m_units)
+        m_pagesToGo->Leave(std::move(unit));
     m_units.clear();
-    // The pages wait out of sight in the hidden notebook: the new search
-    // does not wait for them.
-    m_pagesToGo->Leave();
     m_focus->PagesGone();
     ShowNotFound(true);
     m_fit->RelayOut();
@@ -363,7 +364,9 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
         std::find_if(m_units.begin(), m_units.end(), [unit](const auto& listed) { return listed.get() == unit; });
     if (entry != m_units.end() && m_busy) {
         // A reopening: the page stays in the notebook, which hides with the
-        // last unit, until the new search is under way (DeleteAllUnits).
+        // last unit, until the new search is under way (DeleteAllUnits),
+        // and the unit with it.
+        m_pagesToGo->Leave(std::move(*entry));
         m_units.erase(entry);
         m_focus->PagesGone();
         if (m_units.empty()) {

@@ -78,6 +78,10 @@ void CFamilyDevicePage::OnRecord(const uint8_t* bytes, uint8_t count)
 
 void CFamilyDevicePage::SendCommand(const Command& command)
 {
+    // A page that goes sends nothing, so no step is under way and the LED
+    // stays as the unit set it.
+    if (!IsSending())
+        return;
     // A notebook or field that a record selects raises the same events as
     // the user's choice; the unit reported those selections itself and never
     // hears them back.

@@ -1,12 +1,19 @@
 // A command that a device page sends through its Transmit reaches the line
-// as its frame, on the port of the page's unit.
+// as its frame, on the port of the page's unit; a page that a reopening
+// leaves to go sends nothing, though its port is still open, and its unit
+// is deleted only after it.
 #include "GuiTestHarness.h"
 #include "StandInFamily.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <wx/notebook.h>
+
+#include "app/PagesToGo.h"
 #include "comm/VeskComm.h"
 #include "tools/SimBus.h"
 
@@ -84,6 +91,34 @@ TEST_F(TransmitTest, APageOfAPortThatDidNotOpenSendsNothing)
     uint8_t buffer[16] = {};
     page->Transmit(buffer, 1, 5, 3);
     EXPECT_TRUE(bus.Pump(100).empty());
+    VeskCommPortClose(port);
+}
+
+TEST_F(TransmitTest, APageLeftToGoSendsNothingAndGoesBeforeItsUnit)
+{
+    VESKCOMM_PORT port = VeskCommPortOpen(bus.PortName().c_str(), 1, 1, 4);
+    ASSERT_TRUE(VeskCommPortIsOpen(port));
+    auto* book = new wxNotebook(Frame(), wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    CPagesToGo pagesToGo(*Frame(), *book);
+    auto unit = std::make_unique<StandInUnit>(port, 0);
+    unit->SetAddress(5);
+    CFlashDevicePropertyPage* page = unit->CreatePage(book);
+    page->Show();
+    book->AddPage(page, "unit");
+    StandInUnit::Journal().clear();
+    // The units deleted when the page goes.
+    size_t unitsGoneWithPage = 1;
+    page->Bind(wxEVT_DESTROY,
+               [&](wxWindowDestroyEvent&) { unitsGoneWithPage = StandInUnit::JournalOf("deleted").size(); });
+
+    pagesToGo.Leave(std::move(unit));
+    uint8_t buffer[16] = {};
+    page->Transmit(buffer, 1, 5, 3);
+    EXPECT_TRUE(bus.Pump(100).empty());
+
+    ASSERT_TRUE(WaitFor([&] { return StandInUnit::JournalOf("deleted").size() == 1; })) << "the unit never went";
+    EXPECT_EQ(book->GetPageCount(), 0u);
+    EXPECT_EQ(unitsGoneWithPage, 0u) << "the unit went before its page";
     VeskCommPortClose(port);
 }
 
