@@ -4,7 +4,8 @@
 // them shown or laid out again meanwhile; closing the window, with the exit
 // tool or the close box, takes it off the screen, as the display itself has
 // it, before the port is closed and any page or unit goes, and stores its
-// place and view as they stood.
+// place and view as they stood. A unit found before the program is next
+// idle keeps its page.
 #include "DisplayView.h"
 #include "ProgramFixture.h"
 
@@ -104,6 +105,15 @@ protected:
         return pages;
     }
 
+    // The notebook's tab labels, one after the other, each ended by "; ".
+    std::string Tabs() const
+    {
+        std::string tabs;
+        for (const wxString& label : PageLabels())
+            tabs += label.utf8_string() + "; ";
+        return tabs;
+    }
+
     int m_port = 0;
 };
 
@@ -149,6 +159,32 @@ TEST_F(PagesGoTest, AReopeningSendsTheNewSearchBeforeItsPagesGoAndShowsAndLaysOu
         EXPECT_EQ(watch.PageSizes(), 0) << "pages were laid out while they went";
     }
     bus.SetLog(nullptr);
+}
+
+// A reopening whose new unit answers before the program is next idle, as on
+// a busy machine: the pages that go have gone before the notebook takes the
+// new unit's page, which is the one left, and shown, once the program has
+// been idle.
+TEST_F(PagesGoTest, AUnitFoundBeforeTheProgramIsIdleKeepsTheOnePageLeft)
+{
+    StartWithUnits();
+    // The one unit of another studio, labelled unlike any page that goes.
+    const uint8_t studio = 3;
+    bus.AddUnit(5, studio, 37, 1);
+    const std::string label = "unit5-Zarit 3200S; ";
+    Window()->ApplySettings(static_cast<uint8_t>(m_port), studio, 1, kUnits, 1);
+    // The service timer's ticks alone, with no idle time in between.
+    ASSERT_EQ(Notebook()->GetPageCount(), static_cast<size_t>(kUnits)) << "the pages went before the search";
+    ASSERT_TRUE(RunUntil([&] { return Tabs().find(label) != std::string::npos; })) << "the unit was never found";
+    EXPECT_EQ(Tabs(), label);
+
+    guitest::Yield();
+    EXPECT_EQ(Tabs(), label);
+    EXPECT_TRUE(Notebook()->IsShownOnScreen());
+    const CFlashDevice* shown = Window()->GetSelectedDevice();
+    ASSERT_NE(shown, nullptr) << "the page shown has no unit";
+    EXPECT_EQ(shown->GetAddress(), 5);
+    EXPECT_EQ(DevicePage(0), shown->GetPage());
 }
 
 // The exit tool or the close box.
