@@ -8,10 +8,12 @@
 #   - record latency: vesk-pagelatency, the time from a record's last
 #     character on the line to the new value on its page;
 # and, side by side in each of ROUNDS rounds, with 20 units on each of
-# studios 1 and 2 and with none (vesk-windowtimes, the median of the
+# studios 1, 2 and 3 and with none (vesk-windowtimes, the median of the
 # rounds):
-#   - from the release of a click on the studio field's "+" to the new
-#     search's first frame in the bus's log;
+#   - from the release of the first click on the studio field's "+", with
+#     the focus on the unit tabs (without units on the demo button) as the
+#     program starts, to the new search's first frame in the bus's log;
+#   - the same for a later click, with the focus on the studio field;
 #   - from a close request to the window leaving the screen.
 # Each with units may take twice as long as without, or 100 ms where that
 # is more.
@@ -118,12 +120,13 @@ echo "$empty" | awk '{ printf "empty window:       CPU %s %% of a core, resident
 echo "$loaded" | awk '{ printf "16 units and pages: CPU %s %% of a core, resident %s kB\n", $2, $3 }'
 echo "$empty $loaded" | awk '{ printf "memory beside the empty window: %+.1f %%\n", 100 * ($6 - $3) / $3 }'
 
-# window_times UNITS: the bus with UNITS units on each of studios 1 and 2,
-# the program searching addresses 1 to 20 of studio 1; appends the click's
-# and the close's milliseconds to the file times-UNITS.
+# window_times UNITS: the bus with UNITS units on each of studios 1, 2 and
+# 3, the program searching addresses 1 to 20 of studio 1; appends the first
+# click's, the later click's and the close's milliseconds to the file
+# times-UNITS.
 window_times() {
     units=""
-    for studio in 1 2; do
+    for studio in 1 2 3; do
         for address in $(seq "$1"); do
             if [ $((address % 2)) -eq 1 ]; then type=20; else type=32; fi
             units="$units $address:$studio:$type:1"
@@ -139,8 +142,8 @@ window_times() {
     wait "$program"
     program=
     stop_bus
-    awk '/^click/ { clicked = $(NF - 1) } /^close/ { closed = $(NF - 1) } END { print clicked, closed }' \
-        "$run/times" >> "$run/times-$1"
+    awk '/^first click/ { first = $(NF - 1) } /^click/ { clicked = $(NF - 1) } /^close/ { closed = $(NF - 1) }
+        END { print first, clicked, closed }' "$run/times" >> "$run/times-$1"
 }
 
 for _ in $(seq "$rounds"); do
@@ -152,7 +155,9 @@ median() {
     awk -v column="$2" '{ print $column }' "$1" | sort -n |
         awk '{ value[NR] = $1 } END { printf "%.1f", NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
 }
-for figure in "1 click release to the new search's first frame" "2 close request to the window off the screen"; do
+for figure in "1 first click, focus on the unit tabs (without units the demo button), release to the new search's first frame" \
+    "2 later click, focus on the studio field, release to the new search's first frame" \
+    "3 close request to the window off the screen"; do
     column=${figure%% *}
     with=$(median "$run/times-20" "$column")
     without=$(median "$run/times-0" "$column")

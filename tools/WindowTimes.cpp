@@ -1,21 +1,26 @@
-// vesk-windowtimes: how soon the main window answers two things a user does,
-// with the units that are on the line:
-//   - a click on the studio field's "+" (a press of 150 ms) while the field
-//     has the focus, from the button's release to the new search's first
-//     frame on the line, as the bus's frame log times it (before the
-//     release where the search starts at the press);
+// vesk-windowtimes: how soon the main window answers what a user does, with
+// the units that are on the line:
+//   - the first click on the studio field's "+" (a press of 150 ms), with
+//     the focus where the program put it at start: on the unit tabs, or on
+//     the demo button while no unit is there. The toolkit restyles every
+//     page as the focus leaves the unit tabs, which makes this click the
+//     slow one a user meets first;
+//   - a later click on "+" while the field has the focus;
+//     each from the button's release to the new search's first frame on the
+//     line, as the bus's frame log times it (before the release where the
+//     search starts at the press);
 //   - a close request, as a window manager's close box sends it, from the
 //     request to the window leaving the screen.
 //
 // Runs the program in-process on studio 1 against the bus that
 // VESKCOMM_PORTS names (vesk-simbus with --log LOG), with the configuration
-// in HOME; UNITS is the number of units of studio 1 and of studio 2 on the
-// bus, whose pages are awaited before each step. A helper process with a
-// connection of its own to the display clicks and asks to close, keeping
-// its own time whatever the program does meanwhile. Prints both times in
-// milliseconds; the program must end by itself after the close. Needs the
-// resource file in the working directory and an X display without a window
-// manager.
+// in HOME; UNITS is the number of units on the bus of each of studios 1, 2
+// and 3, which the clicks step through and whose pages are awaited before
+// each step. A helper process with a connection of its own to the display
+// clicks and asks to close, keeping its own time whatever the program does
+// meanwhile. Prints the three times in milliseconds; the program must end by
+// itself after the close. Needs the resource file in the working directory
+// and an X display without a window manager.
 //
 //   vesk-windowtimes LOG UNITS
 #include <gdk/gdk.h>
@@ -62,6 +67,8 @@ const int kStatus = 100;
 const auto kPointedBeforeClick = std::chrono::seconds(1);
 const auto kPatience = std::chrono::seconds(300);
 const int kIdentify = 101;
+// The first click on "+" and a later one.
+const size_t kClicks = 2;
 
 // What the helper is asked to do, and what it answers: a time in
 // microseconds.
@@ -203,14 +210,14 @@ bool LineIsQuiet(const std::vector<Frame>& frames)
 
 class TimesApp : public CStrahlkonStudioApp {
 public:
-    // The click's time goes to click, which outlives the application object.
-    TimesApp(std::string log, size_t units, int toHelper, int fromHelper, std::optional<int64_t>& click)
+    // The clicks' times go to clicks, which outlives the application object.
+    TimesApp(std::string log, size_t units, int toHelper, int fromHelper, std::vector<int64_t>& clicks)
         : CStrahlkonStudioApp(BuiltFamilies()),
           m_log(std::move(log)),
           m_units(units),
           m_toHelper(toHelper),
           m_fromHelper(fromHelper),
-          m_clickTime(click),
+          m_clickTimes(clicks),
           m_poll(this, wxWindow::NewControlId())
     {
     }
@@ -232,7 +239,7 @@ public:
     }
 
 private:
-    enum class Step { FirstPages, Pointed, Clicked, SecondPages, Closing };
+    enum class Step { Pages, Pointed, Clicked, Closing };
 
     wxNotebook* Book() const
     {
@@ -284,24 +291,33 @@ private:
             return;
         }
         wxWindow* frame = GetTopWindow();
+        auto* spin = frame ? XRCCTRL(*frame, "IDC_STUDIOSELECT", wxSpinCtrl) : nullptr;
         switch (m_step) {
-        case Step::FirstPages: {
+        case Step::Pages: {
             if (!Settled())
                 return;
-            auto* spin = frame ? XRCCTRL(*frame, "IDC_STUDIOSELECT", wxSpinCtrl) : nullptr;
+            if (m_clickTimes.size() == kClicks) {
+                Ask({Request::Close, 0, 0, GDK_WINDOW_XID(gtk_widget_get_window(frame->GetHandle()))});
+                m_poll.Stop();
+                m_step = Step::Closing;
+                return;
+            }
             const std::optional<wxPoint> plus = spin ? PlusOnScreen(spin) : std::nullopt;
             if (!plus) {
                 Fail("no studio field with a \"+\"");
                 return;
             }
             // The pointer comes to the window well before the click, as a
-            // hand's does, and the field has the focus, as after a first
-            // click: the toolkit restyles every page when the focus leaves
-            // the unit tabs or the window gets it, which this figure leaves
-            // out.
+            // hand's does: the toolkit restyles every page when the window
+            // gets the focus, which no figure counts.
             m_plus = *plus;
-            spin->SetFocus();
+            // A later click finds the focus in the field, as the click
+            // before left it; the first finds it where the program put it.
+            if (!m_clickTimes.empty())
+                spin->SetFocus();
             Ask({Request::Point, m_plus.x, m_plus.y, 0});
+            m_pointed = false;
+            m_focusedSince.reset();
             m_step = Step::Pointed;
             m_since = Clock::now();
             return;
@@ -317,7 +333,15 @@ private:
                 m_focusedSince = Clock::now();
             if (Clock::now() - *m_focusedSince < kPointedBeforeClick)
                 return;
+            // Else the first figure would be a later click's.
+            const wxWindow* focus = wxWindow::FindFocus();
+            if (m_clickTimes.empty() && (m_units > 0 ? focus != Book() : focus == spin)) {
+                Fail(m_units > 0 ? "the unit tabs do not have the focus before the first click"
+                                 : "the studio field has the focus before the first click");
+                return;
+            }
             Ask({Request::Click, m_plus.x, m_plus.y, 0});
+            m_release = -1;
             m_step = Step::Clicked;
             m_since = Clock::now();
             return;
@@ -325,23 +349,17 @@ private:
         case Step::Clicked: {
             if (m_release < 0 && !Answered(m_release))
                 return;
-            const int64_t first = FirstSearchFrame(Frames(m_log), 2);
+            // Each click steps from studio 1 on to the next.
+            const int64_t first = FirstSearchFrame(Frames(m_log), static_cast<int>(m_clickTimes.size()) + 2);
             if (first < 0)
                 return;
             // Before the release where the search starts at the press.
-            m_clickTime = first - m_release;
+            m_clickTimes.push_back(first - m_release);
             m_quietSince.reset();
-            m_step = Step::SecondPages;
+            m_step = Step::Pages;
             m_since = Clock::now();
             return;
         }
-        case Step::SecondPages:
-            if (!Settled())
-                return;
-            Ask({Request::Close, 0, 0, GDK_WINDOW_XID(gtk_widget_get_window(frame->GetHandle()))});
-            m_poll.Stop();
-            m_step = Step::Closing;
-            return;
         case Step::Closing:
             return;
         }
@@ -351,9 +369,9 @@ private:
     const size_t m_units;
     const int m_toHelper;
     const int m_fromHelper;
-    std::optional<int64_t>& m_clickTime;
+    std::vector<int64_t>& m_clickTimes;
     wxTimer m_poll;
-    Step m_step = Step::FirstPages;
+    Step m_step = Step::Pages;
     Clock::time_point m_since;
     std::optional<Clock::time_point> m_quietSince;
     wxPoint m_plus;
@@ -387,9 +405,9 @@ int main(int argc, char** argv)
     close(toHelper[0]);
     close(fromHelper[1]);
 
-    std::optional<int64_t> click;
+    std::vector<int64_t> clicks;
     wxApp::SetInstance(
-        new TimesApp(argv[1], static_cast<size_t>(std::atoi(argv[2])), toHelper[1], fromHelper[0], click));
+        new TimesApp(argv[1], static_cast<size_t>(std::atoi(argv[2])), toHelper[1], fromHelper[0], clicks));
     int arguments = 1;
     const int status = wxEntry(arguments, argv);
 
@@ -403,8 +421,9 @@ int main(int argc, char** argv)
     ::close(toHelper[1]);
     ::close(fromHelper[0]);
     waitpid(helper, nullptr, 0);
-    if (status != 0 || !click || close < 0)
+    if (status != 0 || clicks.size() != kClicks || close < 0)
         return 1;
-    std::printf("click to first frame %.1f ms\nclose to off screen %.1f ms\n", *click / 1000.0, close / 1000.0);
+    std::printf("first click to first frame %.1f ms\nclick to first frame %.1f ms\nclose to off screen %.1f ms\n",
+                clicks[0] / 1000.0, clicks[1] / 1000.0, close / 1000.0);
     return 0;
 }

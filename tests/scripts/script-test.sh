@@ -41,22 +41,33 @@ stub "$tree/build/tools/vesk-windowtimes" 'if [ ! -e "$VESKCOMM_PORTS" ] || [ ! 
     echo "window tool stand-in: no bus or no configuration" >&2
     exit 9
 fi
-echo "click to first frame 40.0 ms"
-echo "close to off screen 2.0 ms"
+# Figures apart for each click and each count of units, so that the report
+# cannot swap them unseen.
+if [ "$2" -gt 0 ]; then
+    echo "first click to first frame 450.0 ms"
+    echo "click to first frame 40.0 ms"
+    echo "close to off screen 3.0 ms"
+else
+    echo "first click to first frame 150.0 ms"
+    echo "click to first frame 20.0 ms"
+    echo "close to off screen 2.0 ms"
+fi
 exit "$STUB_WINDOWS"'
 
 # CASE: the script and its arguments, the stand-ins' behaviour, the status
-# and a line of output expected.
+# and the lines of output expected, one a line.
 STUB_LATENCY=0
 STUB_WINDOWS=0
-output_line=
+output_lines=
 case "$case_name" in
     MeasurePerformanceReportsAndLeavesNothingBehind)
         script="measure-performance.sh 0 1 1" STUB_BUS=real STUB_PROGRAM=runs expected=0
-        output_line="close request to the window off the screen, median of 1: 20 units 2.0 ms, none 2.0 ms, limit 100.0 ms: within" ;;
+        output_lines="first click, focus on the unit tabs (without units the demo button), release to the new search's first frame, median of 1: 20 units 450.0 ms, none 150.0 ms, limit 300.0 ms: PAST THE LIMIT
+later click, focus on the studio field, release to the new search's first frame, median of 1: 20 units 40.0 ms, none 20.0 ms, limit 100.0 ms: within
+close request to the window off the screen, median of 1: 20 units 3.0 ms, none 2.0 ms, limit 100.0 ms: within" ;;
     MeasurePerformanceExitsWithTheLatencyToolsFailure)
         script="measure-performance.sh 0 1 1" STUB_BUS=real STUB_PROGRAM=runs STUB_LATENCY=3 expected=3
-        output_line="latency stand-in" ;;
+        output_lines="latency stand-in" ;;
     MeasurePerformanceExitsWithTheWindowToolsFailure)
         script="measure-performance.sh 0 1 1" STUB_BUS=real STUB_PROGRAM=runs STUB_WINDOWS=5 expected=5 ;;
     MeasurePerformanceStopsWhenTheBusDoesNotStart)
@@ -86,7 +97,12 @@ fail() {
 }
 [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
 [ -z "$(ls -A "$work/tmp")" ] || fail "left behind in TMPDIR: $(ls -A "$work/tmp")"
-[ -z "$output_line" ] || grep -q "$output_line" "$work/out" || fail "no line \"$output_line\""
+printf '%s\n' "$output_lines" | while IFS= read -r line; do
+    [ -z "$line" ] || grep -qxF "$line" "$work/out" || echo "$line"
+done > "$work/missing"
+while IFS= read -r line; do
+    fail "no line \"$line\""
+done < "$work/missing"
 [ -s "$STUB_PIDS" ] || fail "started no bus"
 for pid in $(cat "$STUB_PIDS"); do
     # Orphans are reaped by init a moment later; a zombie has ended.
