@@ -26,6 +26,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/FlashDevice.h"
+#include "app/PageArea.h"
 #include "app/StrahlkonStudioApp.h"
 #include "controls/MainLightBar.h"
 #include "tools/SimBus.h"
@@ -88,7 +89,10 @@ private:
         wxWindow* frame = GetTopWindow();
         auto* book = frame ? XRCCTRL(*frame, "IDC_DEVICETAB", wxNotebook) : nullptr;
         for (size_t i = 0; book && i < book->GetPageCount(); ++i) {
-            auto* page = dynamic_cast<CFamilyDevicePage*>(book->GetPage(i));
+            // Each page lies in an area of its own, which is the notebook's
+            // page.
+            auto* area = wxDynamicCast(book->GetPage(i), CPageArea);
+            auto* page = dynamic_cast<CFamilyDevicePage*>(area ? area->Page() : nullptr);
             if (page && page->GetDevice()->GetAddress() == address)
                 return page;
         }
