@@ -115,11 +115,17 @@ CStrahlkonStudioDlg::~CStrahlkonStudioDlg()
     // Focus changes while the children die must not reach a frame that is
     // half gone: the toolbar stops watching its fields.
     m_tools.reset();
-    // The pages go with the window tree; the unit objects are deleted first.
+    // Each page goes before its unit and sends nothing meanwhile: a field
+    // that commits as the focus leaves it may still do so while the window
+    // tree goes.
+    for (auto& unit : m_units)
+        m_pagesToGo->Leave(std::move(unit));
+    m_units.clear();
     m_notebook = nullptr;
+    // The units the library loses now are the window's no more.
     VeskCommPortClose(m_port);
     m_port = nullptr;
-    m_units.clear();
+    m_pagesToGo->GoNow();
 }
 
 bool CStrahlkonStudioDlg::IsLoaded() const
