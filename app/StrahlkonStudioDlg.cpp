@@ -125,7 +125,9 @@ CStrahlkonStudioDlg::~CStrahlkonStudioDlg()
     // The units the library loses now are the window's no more.
     VeskCommPortClose(m_port);
     m_port = nullptr;
-    m_pagesToGo->GoNow();
+    // A window whose resource did not load has none.
+    if (m_pagesToGo)
+        m_pagesToGo->GoNow();
 }
 
 bool CStrahlkonStudioDlg::IsLoaded() const
