@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -47,6 +48,7 @@
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/StrahlkonStudioApp.h"
@@ -159,61 +161,84 @@ struct Frame {
     int number;
 };
 
-std::vector<Frame> Frames(const std::string& path)
+// One line of the log as a frame; false for a line that is none.
+bool ParseFrame(const std::string& line, Frame& frame)
 {
-    std::vector<Frame> frames;
-    std::ifstream log(path);
-    std::string line;
-    while (std::getline(log, line)) {
-        std::istringstream words(line);
-        int hours = 0;
-        int minutes = 0;
-        double seconds = 0;
-        char colon = 0;
-        char colon2 = 0;
-        std::string direction, addressWord, studioWord, kind;
-        int address = 0;
-        Frame frame{};
-        if (words >> hours >> colon >> minutes >> colon2 >> seconds >> direction >> addressWord >> address >>
-            studioWord >> frame.studio >> kind >> frame.number) {
-            frame.time = static_cast<int64_t>(((hours * 60 + minutes) * 60 + seconds) * 1e6 + 0.5);
-            frame.sent = direction == "<-";
-            frames.push_back(frame);
+    std::istringstream words(line);
+    int hours = 0;
+    int minutes = 0;
+    double seconds = 0;
+    char colon = 0;
+    char colon2 = 0;
+    std::string direction, addressWord, studioWord, kind;
+    int address = 0;
+    if (!(words >> hours >> colon >> minutes >> colon2 >> seconds >> direction >> addressWord >> address >>
+          studioWord >> frame.studio >> kind >> frame.number))
+        return false;
+    frame.time = static_cast<int64_t>(((hours * 60 + minutes) * 60 + seconds) * 1e6 + 0.5);
+    frame.sent = direction == "<-";
+    return true;
+}
+
+// The bus's log, read as it grows: each look reads only the lines written
+// since the last, so that watching the line takes the program under test,
+// which shares the thread, next to no time.
+class FrameLog {
+public:
+    explicit FrameLog(std::string path) : m_path(std::move(path)) {}
+
+    // Takes in the lines written since the last look.
+    void Update()
+    {
+        if (!m_file.is_open())
+            m_file.open(m_path);
+        m_file.clear();
+        std::string line;
+        while (std::getline(m_file, line)) {
+            if (m_file.eof()) {
+                // A line still being written: the rest comes later.
+                m_partial += line;
+                break;
+            }
+            line = m_partial + line;
+            m_partial.clear();
+            Frame frame{};
+            if (!ParseFrame(line, frame))
+                continue;
+            if (frame.sent && frame.number == kIdentify && m_firstSearch.count(frame.studio) == 0)
+                m_firstSearch[frame.studio] = frame.time;
+            const bool routine = frame.number == kStatus || (frame.sent && frame.number == kIdentify);
+            if (!routine)
+                m_lastNews = frame.time;
         }
     }
-    return frames;
-}
 
-// The time of the first request to identify the units of studio; -1 while
-// there is none.
-int64_t FirstSearchFrame(const std::vector<Frame>& frames, int studio)
-{
-    for (const Frame& frame : frames) {
-        if (frame.sent && frame.studio == studio && frame.number == kIdentify)
-            return frame.time;
+    // The time of the first request to identify the units of studio; -1
+    // while there is none.
+    int64_t FirstSearch(int studio) const
+    {
+        const auto found = m_firstSearch.find(studio);
+        return found == m_firstSearch.end() ? -1 : found->second;
     }
-    return -1;
-}
 
-// Whether the line has carried nothing but status polls, empty answers and
-// searches for a while, or nothing at all.
-bool LineIsQuiet(const std::vector<Frame>& frames)
-{
-    int64_t last = 0;
-    for (const Frame& frame : frames) {
-        const bool routine = frame.number == kStatus || (frame.sent && frame.number == kIdentify);
-        if (!routine)
-            last = frame.time;
-    }
-    return last == 0 || TimeOfDayNow() - last >= kQuietMicroseconds;
-}
+    // Whether the line has carried nothing but status polls, empty answers
+    // and searches for a while, or nothing at all.
+    bool IsQuiet() const { return m_lastNews == 0 || TimeOfDayNow() - m_lastNews >= kQuietMicroseconds; }
+
+private:
+    const std::string m_path;
+    std::ifstream m_file;
+    std::string m_partial;
+    std::map<int, int64_t> m_firstSearch;
+    int64_t m_lastNews = 0;
+};
 
 class TimesApp : public CStrahlkonStudioApp {
 public:
     // The clicks' times go to clicks, which outlives the application object.
     TimesApp(std::string log, size_t units, int toHelper, int fromHelper, std::vector<int64_t>& clicks)
         : CStrahlkonStudioApp(BuiltFamilies()),
-          m_log(std::move(log)),
+          m_frames(std::move(log)),
           m_units(units),
           m_toHelper(toHelper),
           m_fromHelper(fromHelper),
@@ -241,11 +266,18 @@ public:
 private:
     enum class Step { Pages, Pointed, Clicked, Closing };
 
-    wxNotebook* Book() const
+    // The window's control of name, found once: a search through every
+    // page at each look would take the program's time.
+    template <class Control>
+    Control* Find(wxWeakRef<Control>& found, const char* name)
     {
         wxWindow* frame = GetTopWindow();
-        return frame ? XRCCTRL(*frame, "IDC_DEVICETAB", wxNotebook) : nullptr;
+        if (!found && frame)
+            found = dynamic_cast<Control*>(frame->FindWindow(XRCID(name)));
+        return found;
     }
+
+    wxNotebook* Book() { return Find(m_book, "IDC_DEVICETAB"); }
 
     // Every unit of the studio searched has its page, and has told it what
     // it asked for.
@@ -257,8 +289,9 @@ private:
         if (!m_quietSince)
             m_quietSince = Clock::now();
         // A while for the pages to ask, then a line that has gone quiet.
+        m_frames.Update();
         return Clock::now() - *m_quietSince >= std::chrono::milliseconds(kQuietMicroseconds / 1000) &&
-               LineIsQuiet(Frames(m_log));
+               m_frames.IsQuiet();
     }
 
     void Fail(const char* what)
@@ -291,7 +324,7 @@ private:
             return;
         }
         wxWindow* frame = GetTopWindow();
-        auto* spin = frame ? XRCCTRL(*frame, "IDC_STUDIOSELECT", wxSpinCtrl) : nullptr;
+        wxSpinCtrl* spin = Find(m_spin, "IDC_STUDIOSELECT");
         switch (m_step) {
         case Step::Pages: {
             if (!Settled())
@@ -350,7 +383,8 @@ private:
             if (m_release < 0 && !Answered(m_release))
                 return;
             // Each click steps from studio 1 on to the next.
-            const int64_t first = FirstSearchFrame(Frames(m_log), static_cast<int>(m_clickTimes.size()) + 2);
+            m_frames.Update();
+            const int64_t first = m_frames.FirstSearch(static_cast<int>(m_clickTimes.size()) + 2);
             if (first < 0)
                 return;
             // Before the release where the search starts at the press.
@@ -365,7 +399,9 @@ private:
         }
     }
 
-    const std::string m_log;
+    FrameLog m_frames;
+    wxWeakRef<wxNotebook> m_book;
+    wxWeakRef<wxSpinCtrl> m_spin;
     const size_t m_units;
     const int m_toHelper;
     const int m_fromHelper;
