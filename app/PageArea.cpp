@@ -49,16 +49,39 @@ CPageArea::CPageArea(wxWindow* book)
     // wxWidgets tells no window of.
     WatchFocusBelow(this, [this] { ShowFocus(); });
     Bind(VESK_EVT_PAGE_LAID_OUT, &CPageArea::OnPageLaidOut, this);
+    WatchOnScreen(this, [this](bool onScreen) { OnScreen(onScreen); });
+}
+
+CPageArea::~CPageArea()
+{
+    // The page goes with the area's children, after this.
+    m_page = nullptr;
 }
 
 void CPageArea::Hold(wxWindow* page)
 {
     m_page = page;
     GetSizer()->Add(page, 1, wxEXPAND);
+    page->Show(IsOnScreen(this));
+}
+
+void CPageArea::OnScreen(bool onScreen)
+{
+    if (!m_page || m_page->IsShown() == onScreen)
+        return;
+    // Shown, the page takes its place in the area's present size before the
+    // toolkit draws it.
+    m_page->Show(onScreen);
+    if (onScreen)
+        FitToLayout();
 }
 
 void CPageArea::FitToLayout()
 {
+    // Out of sight, the page keeps its place and the area what it scrolls
+    // over, until it shows again.
+    if (m_page && !m_page->IsShown())
+        return;
     FitInside();
     Layout();
 }

@@ -3,7 +3,11 @@
 // cannot show with scroll bars beside the page's view, while the notebook's
 // row of unit tabs stays in view above it. A control that takes the focus,
 // or whose part takes it, is scrolled whole into view, with the parts that
-// its page draws apart from it (CFocusKeeper::ExtentToShow).
+// its page draws apart from it (CFocusKeeper::ExtentToShow). The page shows
+// only while its area is on the screen: the toolkit restyles every window
+// that shows, also on the notebook's pages out of sight, whenever the
+// focus moves on or off the unit tabs, which with many units the user
+// would wait for.
 #pragma once
 
 #include <wx/scrolwin.h>
@@ -14,14 +18,17 @@ class CPageArea : public wxScrolledWindow {
 public:
     // A place in book, in which the page is to be created.
     explicit CPageArea(wxWindow* book);
+    ~CPageArea() override;
 
     // Holds page, the area's only child, as wide and high as the area or as
-    // its layout needs, whichever is more.
+    // its layout needs, whichever is more; it shows while the area is on
+    // the screen.
     void Hold(wxWindow* page);
     // The page it holds; null before Hold.
     wxWindow* Page() const { return m_page; }
     // What the area scrolls over is what the page needs now, or the area's
-    // own size where that is more; laid out in it.
+    // own size where that is more; laid out in it. A page out of sight is
+    // fitted once it shows.
     void FitToLayout();
     // The width of the vertical scroll bar and the height of the horizontal
     // one: the room each takes from the page's view while it shows.
@@ -37,6 +44,8 @@ public:
     bool SendIdleEvents(wxIdleEvent& event) override;
 
 private:
+    // The area came on the screen or left it.
+    void OnScreen(bool onScreen);
     void OnChildFocus(wxChildFocusEvent& event);
     // Scrolls what has the focus below the area into view, with its parts.
     void ShowFocus();

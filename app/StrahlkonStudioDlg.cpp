@@ -355,8 +355,7 @@ void CStrahlkonStudioDlg::AddDevicePage(CFlashDevice* unit)
         page->SetFullView(false);
     if (n == 0)
         ShowNotFound(false);
-    // The notebook shows no page that is hidden, and pages are made hidden.
-    page->Show();
+    // The page shows once its area is the one the notebook shows.
     m_notebook->InsertPage(n, area, label, n == 0);
     m_fit->FitToContent(false);
     m_fit->RelayOut();

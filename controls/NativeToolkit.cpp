@@ -199,6 +199,24 @@ void DeleteWatch(gpointer data, GClosure*)
     delete static_cast<PointerWatch*>(data);
 }
 
+// What WatchOnScreen tells, for the life of the widget.
+using ScreenWatch = std::function<void(bool)>;
+
+void OnMapped(GtkWidget*, gpointer data)
+{
+    (*static_cast<ScreenWatch*>(data))(true);
+}
+
+void OnUnmapped(GtkWidget*, gpointer data)
+{
+    (*static_cast<ScreenWatch*>(data))(false);
+}
+
+void DeleteScreenWatch(gpointer data, GClosure*)
+{
+    delete static_cast<ScreenWatch*>(data);
+}
+
 }  // namespace
 
 CFocusMark::CFocusMark(wxWindow* top) : m_window(top->GetHandle())
@@ -385,6 +403,21 @@ void HideFrameInside(wxWindow* win)
     GtkWidget* widget = win->GetHandle();
     if (auto* frame = static_cast<GtkCssProvider*>(g_object_get_data(G_OBJECT(widget), kFrameInside)))
         gtk_style_context_remove_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(frame));
+}
+
+void WatchOnScreen(wxWindow* win, std::function<void(bool)> told)
+{
+    auto* watch = new ScreenWatch(std::move(told));
+    GtkWidget* widget = win->GetHandle();
+    // Both run after the toolkit's own handlers, which map or unmap what
+    // widget holds; the watch goes with the first, when widget is destroyed.
+    g_signal_connect_data(widget, "map", G_CALLBACK(OnMapped), watch, DeleteScreenWatch, GConnectFlags(0));
+    g_signal_connect(widget, "unmap", G_CALLBACK(OnUnmapped), watch);
+}
+
+bool IsOnScreen(const wxWindow* win)
+{
+    return gtk_widget_get_mapped(win->GetHandle());
 }
 
 void HideTabs(wxNotebook* book)

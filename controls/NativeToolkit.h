@@ -131,6 +131,20 @@ void OutlineFocus(wxWindow* win, const wxColour& colour, int width);
 void ShowFrameInside(wxWindow* win, const wxColour& colour, int inset, int width);
 void HideFrameInside(wxWindow* win);
 
+// Windows on the screen.
+
+// Tells told each time win comes on the screen (true) or leaves it (false)
+// with what holds it: a notebook's page as the notebook shows it or another
+// one, a window that shows or hides. Told as soon as win is on the screen,
+// before the toolkit goes on with what brought it there (a notebook moving
+// the focus onto the page it shows), so that what win holds can come with
+// it. For the life of win.
+void WatchOnScreen(wxWindow* win, std::function<void(bool onScreen)> told);
+// Whether win is on the screen now, as far as the program's windows go: it
+// and every window holding it shown, and each shown by what holds it (a
+// notebook shows one page).
+bool IsOnScreen(const wxWindow* win);
+
 // Notebooks.
 
 // Hides book's row of tabs for good.
