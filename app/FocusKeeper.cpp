@@ -110,6 +110,14 @@ void CFocusKeeper::PagesGone()
     m_focusAtDeactivation = nullptr;
 }
 
+void CFocusKeeper::PageGoing(wxWindow* page)
+{
+    // Left there, the focus would go to the page the toolkit shows next,
+    // onto its first control, until the program gives it on.
+    if (page && HoldsNativeFocus(page) && m_tabs.IsShown())
+        m_tabs.SetFocus();
+}
+
 void CFocusKeeper::TabThroughTools(wxToolBar* bar)
 {
     StepTabThroughTools(bar);

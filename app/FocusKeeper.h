@@ -8,6 +8,10 @@
 //   found or a page lost leave the focus on the control the user worked
 //   with; where that is gone or hidden, the unit tabs take it, else the
 //   demo button.
+// - A unit's page that goes with the focus hands it on before it goes,
+//   straight to the unit tabs, or to the demo button where it was the last
+//   page: never for a moment to a control of another page, which the
+//   toolkit would give it to.
 // - A window activated again gives the focus back to the control that had
 //   it, unless that went with a page meanwhile.
 // - Tab and Shift+Tab stop at each control of the toolbar in turn.
@@ -52,6 +56,10 @@ public:
     // The unit pages went or are going: the control kept at deactivation may
     // be one of theirs.
     void PagesGone();
+    // page, one of the unit tabs' pages, is about to go, and others stay:
+    // where it holds the focus, the tabs take it now. (The last page's
+    // focus goes to the demo button as that shows: HandOver.)
+    void PageGoing(wxWindow* page);
 
     // Makes each control of bar a Tab stop of its own.
     static void TabThroughTools(wxToolBar* bar);

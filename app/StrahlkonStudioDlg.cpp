@@ -387,16 +387,22 @@ void CStrahlkonStudioDlg::RemoveDevicePage(CFlashDevice* unit)
             m_pagesToGo->GoNow();
         const CFocusMark focus = m_focus->Remember();
         const int index = static_cast<int>(entry - m_units.begin());
+        const bool last = m_units.size() == 1;
+        // The focus on the page goes on before the page does: to the demo
+        // button, which shows first, or to the unit tabs.
+        if (last)
+            ShowNotFound(true);
         bool wasSelected = false;
         if (m_notebook) {
             wasSelected = m_notebook->GetSelection() == index;
+            if (!last)
+                m_focus->PageGoing(m_notebook->GetPage(static_cast<size_t>(index)));
             m_notebook->DeletePage(index);
             m_focus->PagesGone();
         }
         m_units.erase(entry);
 
-        if (m_units.empty()) {
-            ShowNotFound(true);
+        if (last) {
             if (m_notebook)
                 m_fit->RelayOut();
         } else if (m_notebook && (wasSelected || m_notebook->GetSelection() == wxNOT_FOUND)) {
