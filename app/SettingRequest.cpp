@@ -34,10 +34,16 @@ CSettingRequest::CSettingRequest(wxWindow& window, wxSpinCtrl& studio, std::func
             if (const auto request = self.lock())
                 (*request)->EndHold();
         });
-    WatchKeyReleases(&m_window, [self](unsigned code) {
-        if (const auto request = self.lock())
-            (*request)->KeyReleased(code);
-    });
+    WatchKeyReleases(
+        &m_window,
+        [self](unsigned code) {
+            if (const auto request = self.lock())
+                (*request)->KeyReleased(code);
+        },
+        [self] {
+            if (const auto request = self.lock())
+                (*request)->KeyboardLost();
+        });
 }
 
 void CSettingRequest::Request()
@@ -114,8 +120,10 @@ void CSettingRequest::Run()
     // noted, so that a late step of the arrow is still taken back.
     if (m_studioButton != 0 && IsPointerButtonDown(m_studioButton))
         return;
+    // The key is held until the program sees it let go, or where the
+    // display tells which keys are down, until that shows it up.
     if (m_heldKey != 0) {
-        if (IsKeyDown(m_heldKey))
+        if (DisplayShowsKeyDown(m_heldKey).value_or(true))
             return;
         m_heldKey = 0;
     }
@@ -134,7 +142,18 @@ void CSettingRequest::EndHold()
 
 void CSettingRequest::KeyReleased(unsigned code)
 {
-    if (code == m_heldKey && m_pending)
+    if (code != 0 && code == m_heldKey)
+        KeyboardLost();
+}
+
+void CSettingRequest::KeyboardLost()
+{
+    // The key's release goes to the window that took the keyboard: it counts
+    // as let go here.
+    if (m_heldKey == 0)
+        return;
+    m_heldKey = 0;
+    if (m_pending)
         Queue();
 }
 

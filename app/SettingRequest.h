@@ -2,7 +2,9 @@
 // control's event is over, together with every other change made until
 // then, and once the user has settled on a value. A pointer button or a key
 // held on a control steps its value again and again; the change applies
-// once it is let go, at the value shown then. Typed digits apply once the
+// once it is let go, at the value shown then: a key is held from its press
+// until the window sees it let go or loses the keyboard, or the display,
+// where it tells, shows it up. Typed digits apply once the
 // typing is over: at Return, Tab or the focus leaving the field, or after a
 // short pause. A single click or key press applies at once. The field's
 // arrow steps again when held past the toolkit's repeat delay, which a long
@@ -39,7 +41,7 @@ public:
     // was typed there applies without waiting for the pause.
     void Commit();
     // The window's timer: the typing pause over, a release the program did
-    // not see.
+    // not see but the display shows.
     void Tick();
     // The settings were read: every change waiting went with them.
     void Taken();
@@ -55,7 +57,10 @@ private:
     void Queue();
     void Run();
     void EndHold();
+    // The key of code was let go.
     void KeyReleased(unsigned code);
+    // The window lost the keyboard: no key is held any more.
+    void KeyboardLost();
     bool IsLateStudioStep() const;
     bool HoldsOn() const;
 
@@ -68,7 +73,7 @@ private:
     bool m_queued = false;
     // The pointer button held on the studio field, 0 for none.
     unsigned m_studioButton = 0;
-    // The key that made the last change, while it may be held; 0 for none.
+    // The key that made the last change, until it is let go; 0 for none.
     unsigned m_heldKey = 0;
     // The last change was typed, at that time.
     bool m_typing = false;

@@ -11,6 +11,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/StrahlkonStudioDlg.h"
+#include "controls/NativeToolkit.h"
 #include "html/HtmlWindowXmlHandler.h"
 
 namespace {
@@ -26,6 +27,14 @@ CStrahlkonStudioApp::~CStrahlkonStudioApp()
 {
     // The toolkit skips OnExit when OnInit failed.
     CloseConfig();
+}
+
+bool CStrahlkonStudioApp::Initialize(int& argc, wxChar** argv)
+{
+    // The window is put back where the user had it only where the display
+    // lets the program place it.
+    PreferXDisplay();
+    return wxApp::Initialize(argc, argv);
 }
 
 bool CStrahlkonStudioApp::OnInit()

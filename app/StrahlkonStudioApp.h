@@ -19,6 +19,8 @@ public:
     explicit CStrahlkonStudioApp(UnitFamilies families = {});
     ~CStrahlkonStudioApp() override;
 
+    // Starts the toolkit on the display the program runs best on.
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 

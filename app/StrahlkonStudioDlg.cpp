@@ -21,6 +21,7 @@
 #include "app/PagesToGo.h"
 #include "app/SettingRequest.h"
 #include "app/WindowFit.h"
+#include "controls/NativeToolkit.h"
 #include "text/TextTable.h"
 
 #include "app/images/Icon16.xpm"
@@ -499,10 +500,16 @@ void CStrahlkonStudioDlg::OnExit(wxCommandEvent&)
 
 void CStrahlkonStudioDlg::OnClose(wxCloseEvent& event)
 {
-    const wxPoint position = GetPosition();
-    m_settings.x = position.x;
-    m_settings.y = position.y;
-    m_settings.SavePlacement(m_config);
+    // A display that does not tell where the window lies (a Wayland
+    // compositor) leaves the place stored as it was: the one the user had
+    // on a display that tells.
+    if (DisplayPlacesWindows()) {
+        const wxPoint position = GetPosition();
+        m_settings.x = position.x;
+        m_settings.y = position.y;
+        m_settings.SavePlace(m_config);
+    }
+    m_settings.SaveView(m_config);
     // The window leaves the screen at once; the port and the pages go once
     // it is out of sight. What the focus leaving it changes is not applied.
     m_settingRequest->Close();

@@ -69,9 +69,13 @@ void CStudioSettings::SaveConnection(wxConfigBase& config) const
     WriteBytes(config, kConnectionKeys, *this);
 }
 
-void CStudioSettings::SavePlacement(wxConfigBase& config) const
+void CStudioSettings::SavePlace(wxConfigBase& config) const
 {
     WriteLong(config, "X", x);
     WriteLong(config, "Y", y);
+}
+
+void CStudioSettings::SaveView(wxConfigBase& config) const
+{
     WriteLong(config, "FULL", fullView ? 1 : 0);
 }

@@ -18,7 +18,9 @@ public:
     // program ends.
     void SaveAddresses(wxConfigBase& config) const;
     void SaveConnection(wxConfigBase& config) const;
-    void SavePlacement(wxConfigBase& config) const;
+    // The window's place and its view.
+    void SavePlace(wxConfigBase& config) const;
+    void SaveView(wxConfigBase& config) const;
 
     // The bytes are 0 until something is loaded or applied.
     uint8_t port = 0;

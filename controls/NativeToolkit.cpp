@@ -177,15 +177,27 @@ void OnUnmap(GtkWidget*, gpointer data)
     static_cast<PointerWatch*>(data)->lost();
 }
 
+// What WatchKeyReleases tells, for the life of the window.
+struct KeyWatch {
+    std::function<void(unsigned)> released;
+    std::function<void()> lost;
+};
+
 gboolean OnKeyRelease(GtkWidget*, GdkEventKey* key, gpointer data)
 {
-    (*static_cast<std::function<void(unsigned)>*>(data))(key->hardware_keycode);
+    static_cast<KeyWatch*>(data)->released(key->hardware_keycode);
+    return FALSE;
+}
+
+gboolean OnKeyboardLost(GtkWidget*, GdkEventFocus*, gpointer data)
+{
+    static_cast<KeyWatch*>(data)->lost();
     return FALSE;
 }
 
 void DeleteKeyWatch(gpointer data, GClosure*)
 {
-    delete static_cast<std::function<void(unsigned)>*>(data);
+    delete static_cast<KeyWatch*>(data);
 }
 
 // The X display under GDK's, where the program runs on X.
@@ -218,6 +230,18 @@ void DeleteScreenWatch(gpointer data, GClosure*)
 }
 
 }  // namespace
+
+void PreferXDisplay()
+{
+    // The first backend that opens a display, in this order; GDK_BACKEND,
+    // where set, is tried instead.
+    gdk_set_allowed_backends("x11,*");
+}
+
+bool DisplayPlacesWindows()
+{
+    return GDK_IS_X11_DISPLAY(gdk_display_get_default());
+}
 
 CFocusMark::CFocusMark(wxWindow* top) : m_window(top->GetHandle())
 {
@@ -324,21 +348,26 @@ KeyStroke CurrentKeyPress()
     return press;
 }
 
-bool IsKeyDown(unsigned code)
+std::optional<bool> DisplayShowsKeyDown(unsigned code)
 {
     Display* display = XDisplayOf(gdk_display_get_default());
-    if (!display || code == 0 || code > 255)
+    if (!display)
+        return std::nullopt;
+    if (code == 0 || code > 255)
         return false;
     char keys[32];
     XQueryKeymap(display, keys);
     return (keys[code / 8] & (1 << (code % 8))) != 0;
 }
 
-void WatchKeyReleases(wxWindow* top, std::function<void(unsigned)> released)
+void WatchKeyReleases(wxWindow* top, std::function<void(unsigned)> released, std::function<void()> lost)
 {
-    auto* watch = new std::function<void(unsigned)>(std::move(released));
-    g_signal_connect_data(top->GetHandle(), "key-release-event", G_CALLBACK(OnKeyRelease), watch, DeleteKeyWatch,
+    auto* watch = new KeyWatch{std::move(released), std::move(lost)};
+    GtkWidget* widget = top->GetHandle();
+    // The watch goes with the first handler, when the window is destroyed.
+    g_signal_connect_data(widget, "key-release-event", G_CALLBACK(OnKeyRelease), watch, DeleteKeyWatch,
                           GConnectFlags(0));
+    g_signal_connect(widget, "focus-out-event", G_CALLBACK(OnKeyboardLost), watch);
 }
 
 bool HandlingDisplayEvent()

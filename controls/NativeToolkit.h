@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -13,6 +14,19 @@
 
 class wxNotebook;
 class wxToolBar;
+
+// The display.
+
+// Before the toolkit starts: where the desktop offers both a Wayland
+// compositor and an X server beside it (XWayland), the program runs on X,
+// where a window is placed where the program asks; a backend that the
+// user's environment names (GDK_BACKEND) stays the user's choice. With no
+// X server it runs on Wayland.
+void PreferXDisplay();
+// Whether the display tells where a window lies and lets the program place
+// it: X does; a Wayland compositor places windows itself and tells no
+// program where.
+bool DisplayPlacesWindows();
 
 // The keyboard focus.
 
@@ -93,11 +107,15 @@ struct KeyStroke {
 };
 KeyStroke CurrentKeyPress();
 // Whether the display shows the key of code down right now, whatever
-// events the program has yet to see.
-bool IsKeyDown(unsigned code);
+// events the program has yet to see; none where the display does not tell
+// (a Wayland compositor tells a program only of its own keys' presses and
+// releases).
+std::optional<bool> DisplayShowsKeyDown(unsigned code);
 // Tells released of the code of each key let go in top, a top-level
-// window, before the control with the focus handles it.
-void WatchKeyReleases(wxWindow* top, std::function<void(unsigned code)> released);
+// window, before the control with the focus handles it, and lost when top
+// loses the keyboard to another window, which then gets the releases of
+// the keys still held.
+void WatchKeyReleases(wxWindow* top, std::function<void(unsigned code)> released, std::function<void()> lost);
 // Whether the program handles an event of the display right now: not while
 // the toolkit acts from a timer of its own, as a held arrow's repeat does.
 bool HandlingDisplayEvent();

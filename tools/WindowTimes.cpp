@@ -2,9 +2,9 @@
 // the units that are on the line:
 //   - the first click on the studio field's "+" (a press of 150 ms), with
 //     the focus where the program put it at start: on the unit tabs, or on
-//     the demo button while no unit is there. The toolkit restyles every
-//     page as the focus leaves the unit tabs, which makes this click the
-//     slow one a user meets first;
+//     the demo button while no unit is there: the click a user meets
+//     first, as the focus leaves the unit tabs, which the toolkit restyles
+//     with what they show;
 //   - a later click on "+" while the field has the focus;
 //     each from the button's release to the new search's first frame on the
 //     line, as the bus's frame log times it (before the release where the
@@ -341,8 +341,8 @@ private:
                 return;
             }
             // The pointer comes to the window well before the click, as a
-            // hand's does: the toolkit restyles every page when the window
-            // gets the focus, which no figure counts.
+            // hand's does: the toolkit restyles the window when it gets the
+            // focus, which no figure counts.
             m_plus = *plus;
             // A later click finds the focus in the field, as the click
             // before left it; the first finds it where the program put it.

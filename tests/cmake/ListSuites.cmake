@@ -16,10 +16,11 @@ cmake_minimum_required(VERSION 3.25)
 # "Screen800x600Full/FitTest") runs on a screen of that size. Suites that
 # the regular expression WM_SUITES matches run once more under the window
 # manager of WM_LAUNCHER, as the test WM_NAME/<name> of each; those in
-# WM_ONLY run there only. A name in LONG, SHARED or WM_ONLY that is no suite
-# of PROGRAM, a LONG entry whose count is no number above zero, a SHARED
-# suite whose cases have no parameter, or a WM_SUITES that matches none,
-# fails the listing: the suite would run the wrong way unseen. A test whose
+# WM_ONLY run there only. Those in COMPOSITOR_ONLY run only in the Wayland
+# session of COMPOSITOR_LAUNCHER, with GDK_BACKEND=wayland. A name in LONG,
+# SHARED, WM_ONLY or COMPOSITOR_ONLY that is no suite of PROGRAM, a LONG
+# entry whose count is no number above zero, a SHARED suite whose cases
+# have no parameter, or a WM_SUITES that matches none, fails the listing: the suite would run the wrong way unseen. A test whose
 # cases passed but some skipped shows as skipped (report-skips.sh), one that
 # failed as failed.
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
@@ -54,6 +55,7 @@ if(NOT malformed STREQUAL "")
   message(FATAL_ERROR "${PROGRAM}:${malformed}")
 endif()
 string(REPLACE "," ";" wm_only "${WM_ONLY}")
+string(REPLACE "," ";" compositor_only "${COMPOSITOR_ONLY}")
 string(REPLACE "," ";" shared "${SHARED}")
 set(script "")
 # One test: its name, its suite, the filter of the tests it runs and the
@@ -64,6 +66,9 @@ function(add_suite_test name suite filter launchers)
   set(environment "${ENVIRONMENT}")
   if(suite MATCHES "Screen([0-9]+x[0-9]+)")
     string(APPEND environment ";VESK_SCREEN=${CMAKE_MATCH_1}")
+  endif()
+  if(suite IN_LIST compositor_only)
+    string(APPEND environment ";GDK_BACKEND=wayland")
   endif()
   set(command "")
   foreach(launcher IN LISTS launchers ITEMS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/report-skips.sh")
@@ -83,6 +88,11 @@ endfunction()
 # under the window manager where WM_SUITES matches its suite, or only there
 # for a suite of WM_ONLY.
 function(add_test_with_wm name suite filter)
+  if(suite IN_LIST compositor_only)
+    add_suite_test("${name}" "${suite}" "${filter}" "${LAUNCHER};${COMPOSITOR_LAUNCHER}")
+    set(script "${script}" PARENT_SCOPE)
+    return()
+  endif()
   if(NOT suite IN_LIST wm_only)
     add_suite_test("${name}" "${suite}" "${filter}" "${LAUNCHER}")
   endif()
@@ -221,8 +231,8 @@ if(script STREQUAL "")
 endif()
 # Named by the keywords of vesk_suite_tests, where they are written.
 set(unknown "")
-set(keywords LONG SHARED WINDOW_MANAGER_ONLY)
-set(named long shared wm_only)
+set(keywords LONG SHARED WINDOW_MANAGER_ONLY COMPOSITOR_ONLY)
+set(named long shared wm_only compositor_only)
 foreach(keyword list IN ZIP_LISTS keywords named)
   foreach(name IN LISTS ${list})
     if(NOT name IN_LIST suites)

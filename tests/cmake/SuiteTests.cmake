@@ -5,7 +5,7 @@
 # process passes as well.
 #   vesk_suite_tests(target [NO_DISPLAY] [LONG suite[:n]...] [SHARED suite...]
 #                    [WINDOW_MANAGER name suite-regex]
-#                    [WINDOW_MANAGER_ONLY suite...])
+#                    [WINDOW_MANAGER_ONLY suite...] [COMPOSITOR_ONLY suite...])
 # NO_DISPLAY runs a program that needs no display, with the sanitizer's
 # defaults: its suites' cases run in one process each, which starts in a
 # fraction of the time of one process per case.
@@ -18,13 +18,16 @@
 # Suites that suite-regex matches run once more under a small window manager
 # (tests/with-window-manager.sh), each as the test name/<suite>. Those in
 # WINDOW_MANAGER_ONLY need one (a maximised window) and run only there.
+# COMPOSITOR_ONLY suites run in a Wayland session nested in their display
+# (tests/with-compositor.sh), the toolkit on its Wayland backend
+# (GDK_BACKEND=wayland), and nowhere else.
 # A test that skipped a case and failed none shows as skipped. A suite list
 # that names no suite of the program fails the build after the program's
 # link (tests/cmake/ListSuites.cmake).
 function(vesk_suite_tests target)
-  cmake_parse_arguments(arg "NO_DISPLAY" "" "LONG;SHARED;WINDOW_MANAGER;WINDOW_MANAGER_ONLY" ${ARGN})
+  cmake_parse_arguments(arg "NO_DISPLAY" "" "LONG;SHARED;WINDOW_MANAGER;WINDOW_MANAGER_ONLY;COMPOSITOR_ONLY" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of LONG, SHARED, WINDOW_MANAGER, WINDOW_MANAGER_ONLY")
+    message(FATAL_ERROR "vesk_suite_tests(${target}): ${arg_UNPARSED_ARGUMENTS} before any of LONG, SHARED, WINDOW_MANAGER, WINDOW_MANAGER_ONLY, COMPOSITOR_ONLY")
   endif()
   if(arg_WINDOW_MANAGER_ONLY AND NOT arg_WINDOW_MANAGER)
     message(FATAL_ERROR "vesk_suite_tests(${target}): WINDOW_MANAGER_ONLY without WINDOW_MANAGER")
@@ -37,6 +40,7 @@ function(vesk_suite_tests target)
   list(JOIN arg_LONG "," long)
   list(JOIN arg_SHARED "," shared)
   list(JOIN arg_WINDOW_MANAGER_ONLY "," wm_only)
+  list(JOIN arg_COMPOSITOR_ONLY "," compositor_only)
   set(wm_name "")
   set(wm_suites "")
   if(arg_WINDOW_MANAGER)
@@ -66,6 +70,8 @@ function(vesk_suite_tests target)
       -D "WM_NAME=${wm_name}"
       -D "WM_SUITES=${wm_suites}"
       -D "WM_ONLY=${wm_only}"
+      -D "COMPOSITOR_LAUNCHER=${PROJECT_SOURCE_DIR}/tests/with-compositor.sh"
+      -D "COMPOSITOR_ONLY=${compositor_only}"
       -D "OUTPUT=${ctest_file}"
       -P "${PROJECT_SOURCE_DIR}/tests/cmake/ListSuites.cmake"
     VERBATIM)

@@ -263,9 +263,16 @@ private:
     bool m_seen = false;
 };
 
+// The X display that the hand's keys and buttons go to: the program's own,
+// or, where the program runs on a Wayland compositor nested in it, the one
+// the compositor's window lies on, which hands them on to the program.
 Display* XDisplay()
 {
-    return gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    GdkDisplay* display = gdk_display_get_default();
+    if (GDK_IS_X11_DISPLAY(display))
+        return gdk_x11_display_get_xdisplay(display);
+    static Display* const nesting = XOpenDisplay(nullptr);
+    return nesting;
 }
 
 // Whether the X window inner is outer or lies inside it.
@@ -331,6 +338,18 @@ GtkWidget* TopWidget(wxWindow* window)
     if (!native)
         return ::testing::AssertionFailure() << "no window on the display to type to";
     Display* display = XDisplay();
+    if (!display)
+        return ::testing::AssertionFailure() << "no X display to type on";
+    if (!GDK_IS_X11_WINDOW(native)) {
+        // The compositor tells the program that its window has the
+        // keyboard; the X display's keys go to the compositor's window.
+        if (WaitFor([&] {
+                return gtk_window_has_toplevel_focus(GTK_WINDOW(top)) &&
+                       KeyboardTarget(display) != DefaultRootWindow(display);
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the compositor never gave the window under test the keyboard";
+    }
     const ::Window own = GDK_WINDOW_XID(native);
     ::Window target = None;
     if (WaitFor([&] { return IsInside(display, target = KeyboardTarget(display), own); }))

@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 
 #include "app/FlashDevice.h"
 #include "comm/TestClock.h"
@@ -24,6 +25,7 @@ namespace {
 const int kQuietAnswers = 3;
 const int kRecordStatus = 100;
 const int kCommandRequestAll = 14;
+const int kIdentify = 101;
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void RunningProgramTest::TearDown()
 }
 
 bool RunningProgramTest::StartRunning(const std::vector<std::string>& units, int language, bool full, int first,
-                                      int last, const std::vector<std::string>& otherPorts)
+                                      int last, const std::vector<std::string>& otherPorts,
+                                      const std::string& moreConfig)
 {
     std::vector<std::string> arguments{"--log", m_log};
     arguments.insert(arguments.end(), units.begin(), units.end());
@@ -72,7 +75,7 @@ bool RunningProgramTest::StartRunning(const std::vector<std::string>& units, int
     families = BuiltFamilies();
     WriteConfig("[VeskStudio]\nPort=" + std::to_string(BusPortNumber()) + "\nStart=" + std::to_string(first) +
                 "\nEnd=" + std::to_string(last) + "\nLanguage=" + std::to_string(language) +
-                "\nFULL=" + (full ? "1" : "0") + "\n");
+                "\nFULL=" + (full ? "1" : "0") + "\n" + moreConfig);
     if (!Start())
         return false;
     Window()->Show();
@@ -131,6 +134,60 @@ size_t RunningProgramTest::LogMark() const
     while (std::getline(log, line))
         ++lines;
     return lines;
+}
+
+std::vector<int> RunningProgramTest::SearchesSince(size_t mark) const
+{
+    std::ifstream log(m_log);
+    std::vector<int> searches;
+    bool inBurst = false;
+    int burstStudio = 0;
+    std::string line;
+    for (size_t number = 0; std::getline(log, line); ++number) {
+        std::istringstream words(line);
+        std::string time, direction, addressWord, studioWord, kind;
+        int address = -1;
+        int studio = 0;
+        int command = 0;
+        const bool burst =
+            words >> time >> direction >> addressWord >> address >> studioWord >> studio >> kind >> command &&
+            direction == "<-" && address == 0 && command == kIdentify;
+        if (burst && (!inBurst || studio != burstStudio) && number >= mark)
+            searches.push_back(studio);
+        inBurst = burst;
+        burstStudio = studio;
+    }
+    return searches;
+}
+
+::testing::AssertionResult RunningProgramTest::HoldUpOnStudioPast(int steps)
+{
+    wxSpinCtrl* spin = StudioSelect();
+    const int from = spin->GetValue();
+    const ::testing::AssertionResult held = guitest::HoldKey(Window(), WXK_UP);
+    if (!held)
+        return held;
+    const bool repeated = guitest::WaitFor([&] { return spin->GetValue() >= from + steps; }, kPatienceMs);
+    const ::testing::AssertionResult letGo = guitest::LetGoKey(Window(), WXK_UP);
+    if (!letGo)
+        return letGo;
+    if (!repeated)
+        return ::testing::AssertionFailure() << "the held key stepped the field to " << spin->GetValue() << " only";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult RunningProgramTest::StudioShownSearchedSince(size_t mark, size_t pages)
+{
+    wxSpinCtrl* spin = StudioSelect();
+    if (guitest::WaitFor(
+            [&] {
+                const std::vector<int> searches = SearchesSince(mark);
+                return !searches.empty() && searches.back() == spin->GetValue() && Notebook()->GetPageCount() == pages;
+            },
+            kPatienceMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the search never ended: the field shows " << spin->GetValue()
+                                         << ", searches " << ::testing::PrintToString(SearchesSince(mark));
 }
 
 }  // namespace programtest

@@ -30,9 +30,9 @@ protected:
     // words), then the program on studio 1 in the language (1 to 4) and
     // view, searching addresses first to last; true once it shows a page for
     // each unit of studio 1. The adapters of otherPorts (device paths) are
-    // listed before the bus's.
+    // listed before the bus's; moreConfig adds lines to the configuration.
     bool StartRunning(const std::vector<std::string>& units, int language, bool full, int first, int last,
-                      const std::vector<std::string>& otherPorts = {});
+                      const std::vector<std::string>& otherPorts = {}, const std::string& moreConfig = "");
     // Selects each device page in turn, as a user clicking its tab, waits
     // until its unit has answered every request its page made and the
     // window's layout has settled, then runs check on it; stops at the
@@ -43,6 +43,17 @@ protected:
     bool HasSaidAll(int address);
     // Lines in the bus's log so far: what comes after them is new.
     size_t LogMark() const;
+    // The searches made after the log's first mark lines, by the studio
+    // each asked: a search starts with a burst of identify requests to
+    // address 0, one after the other on the line; a burst that turns to
+    // another studio is that studio's search.
+    std::vector<int> SearchesSince(size_t mark) const;
+    // Up held on the studio field, which has the focus, until it has
+    // stepped steps on, then let go.
+    ::testing::AssertionResult HoldUpOnStudioPast(int steps);
+    // Waits until a search of the studio the field shows has come since
+    // the log's mark and found pages units.
+    ::testing::AssertionResult StudioShownSearchedSince(size_t mark, size_t pages);
 
     std::unique_ptr<SimBusProgram> m_bus;
     std::string m_log;

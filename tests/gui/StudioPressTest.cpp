@@ -405,9 +405,9 @@ TEST_F(StudioPressTest, APressThatAnotherWindowTakesOverSearchesTheStudioShown)
 }
 
 // The program too busy to see the release before the toolkit's repeat is
-// due (other work, or the toolkit restyling every page as the focus leaves
-// them): the arrow's late step is taken back, and the field searches the
-// studio the press stepped to.
+// due (other work, or the toolkit restyling the window as the focus moves):
+// the arrow's late step is taken back, and the field searches the studio
+// the press stepped to.
 TEST_F(StudioPressTest, AStepDueWhileTheReleaseWaitsIsTakenBack)
 {
     Hand hand;
@@ -517,34 +517,6 @@ TEST_F(StudioPressTest, AHeldPlusSearchesTheStudioShownAtTheReleaseAlone)
 // Down; a new address range makes none.
 class ToolbarKeySearchTest : public StudioPressTest {
 protected:
-    // The searches made after the log's first mark lines, by the studio
-    // each asked: a search starts with a burst of identify requests to
-    // address 0, one after the other on the line; a burst that turns to
-    // another studio is that studio's search.
-    std::vector<int> SearchesSince(size_t mark) const
-    {
-        std::ifstream log(m_log);
-        std::vector<int> searches;
-        bool inBurst = false;
-        int burstStudio = 0;
-        std::string line;
-        for (size_t number = 0; std::getline(log, line); ++number) {
-            std::istringstream words(line);
-            std::string time, direction, addressWord, studioWord, kind;
-            int address = -1;
-            int studio = 0;
-            int command = 0;
-            const bool burst =
-                words >> time >> direction >> addressWord >> address >> studioWord >> studio >> kind >> command &&
-                direction == "<-" && address == 0 && command == kIdentify;
-            if (burst && (!inBurst || studio != burstStudio) && number >= mark)
-                searches.push_back(studio);
-            inBurst = burst;
-            burstStudio = studio;
-        }
-        return searches;
-    }
-
     // A key pressed and let go once the window holds the keyboard's focus,
     // handled by the program.
     void Press(int key, int modifiers = wxMOD_NONE) { ASSERT_TRUE(guitest::TypeKey(Window(), key, modifiers)); }
@@ -673,10 +645,7 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
         {"Up held past several repeats",
          [&] {
              heldFrom = spin->GetValue();
-             ASSERT_TRUE(guitest::HoldKey(Window(), WXK_UP));
-             const bool repeated = guitest::WaitFor([&] { return spin->GetValue() >= heldFrom + 4; }, kPatienceMs);
-             ASSERT_TRUE(guitest::LetGoKey(Window(), WXK_UP));
-             ASSERT_TRUE(repeated) << "the held key stepped the field to " << spin->GetValue() << " only";
+             ASSERT_TRUE(HoldUpOnStudioPast(4));
          },
          [&] { return spin->GetValue() >= heldFrom + 4 ? spin->GetValue() : -1; }},
         {"12 typed over the field and Tab",
@@ -702,14 +671,7 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
         if (HasFatalFailure())
             return;
         const int studio = settle.studio();
-        ASSERT_TRUE(guitest::WaitFor(
-            [&] {
-                const std::vector<int> searches = SearchesSince(mark);
-                return !searches.empty() && searches.back() == spin->GetValue() && Notebook()->GetPageCount() == 1;
-            },
-            kPatienceMs))
-            << "the search never ended: the field shows " << spin->GetValue() << ", searches "
-            << ::testing::PrintToString(SearchesSince(mark));
+        ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
         Settle();
         EXPECT_EQ(spin->GetValue(), studio);
         EXPECT_EQ(SearchesSince(mark), std::vector<int>{studio});

@@ -59,7 +59,8 @@ TEST(StudioSettingsTest, SavedSettingsReadBackTheSame)
     wxFileConfig config = ConfigOf("");
     saved.SaveAddresses(config);
     saved.SaveConnection(config);
-    saved.SavePlacement(config);
+    saved.SavePlace(config);
+    saved.SaveView(config);
 
     wxFileConfig reread = ConfigOf(TextOf(config));
     ExpectSame(CStudioSettings::Load(reread), saved);
@@ -71,7 +72,8 @@ TEST(StudioSettingsTest, ANewFileHasTheProgramsKeysInTheOrderItWritesThem)
     wxFileConfig config = ConfigOf("");
     saved.SaveAddresses(config);
     saved.SaveConnection(config);
-    saved.SavePlacement(config);
+    saved.SavePlace(config);
+    saved.SaveView(config);
     EXPECT_EQ(TextOf(config), "[VeskStudio]\nStart=2\nEnd=7\nPort=3\nStudio=1\nLanguage=3\nX=150\nY=60\nFULL=1\n");
 }
 
@@ -83,7 +85,8 @@ TEST(StudioSettingsTest, EachPartWritesOnlyItsOwnKeys)
         const char* text;
     } parts[] = {{&CStudioSettings::SaveAddresses, "[VeskStudio]\nStart=2\nEnd=7\n"},
                  {&CStudioSettings::SaveConnection, "[VeskStudio]\nPort=3\nStudio=1\nLanguage=3\n"},
-                 {&CStudioSettings::SavePlacement, "[VeskStudio]\nX=150\nY=60\nFULL=0\n"}};
+                 {&CStudioSettings::SavePlace, "[VeskStudio]\nX=150\nY=60\n"},
+                 {&CStudioSettings::SaveView, "[VeskStudio]\nFULL=0\n"}};
     for (const auto& part : parts) {
         wxFileConfig config = ConfigOf("");
         (saved.*part.save)(config);
