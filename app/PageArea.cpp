@@ -62,13 +62,17 @@ void CPageArea::Hold(wxWindow* page)
 {
     m_page = page;
     GetSizer()->Add(page, 1, wxEXPAND);
-    page->Show(IsOnScreen(this));
+    const bool onScreen = IsOnScreen(this);
+    page->Show(onScreen);
+    ShowScrollBars(this, onScreen);
 }
 
 void CPageArea::OnScreen(bool onScreen)
 {
     if (!m_page || m_page->IsShown() == onScreen)
         return;
+    // The bars too: the toolkit restyles them with the page.
+    ShowScrollBars(this, onScreen);
     // Shown, the page takes its place in the area's present size before the
     // toolkit draws it.
     m_page->Show(onScreen);

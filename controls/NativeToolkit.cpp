@@ -398,6 +398,13 @@ wxSize RoomOfScrollBars(const wxWindow* scrolled)
     return wxSize(width, height);
 }
 
+void ShowScrollBars(wxWindow* scrolled, bool show)
+{
+    auto* window = GTK_SCROLLED_WINDOW(scrolled->GetHandle());
+    gtk_widget_set_visible(gtk_scrolled_window_get_vscrollbar(window), show);
+    gtk_widget_set_visible(gtk_scrolled_window_get_hscrollbar(window), show);
+}
+
 void QueueClientAllocation(wxWindow* scrolled)
 {
     gtk_widget_queue_allocate(scrolled->m_wxwindow);

@@ -133,6 +133,9 @@ void MakeScrollBarsTakeRoom(wxWindow* scrolled);
 // The width of scrolled's vertical scroll bar and the height of its
 // horizontal one: the room each takes from the view while it shows.
 wxSize RoomOfScrollBars(const wxWindow* scrolled);
+// Shows or hides scrolled's scroll bars themselves: hidden, the toolkit
+// neither styles nor draws them; shown, each shows as the view needs it.
+void ShowScrollBars(wxWindow* scrolled, bool show);
 // Places the windows of scrolled's client area anew, at the toolkit's next
 // layout: the toolkit's scrolled window does not pass on a resize that a
 // window below it asks for.
