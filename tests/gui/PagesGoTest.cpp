@@ -5,13 +5,15 @@
 // tool or the close box, takes it off the screen, as the display itself has
 // it, before the port is closed and any page or unit goes, and stores its
 // place and view as they stood. A unit found before the program is next
-// idle keeps its page.
+// idle keeps its page. Every page goes while its unit still lives.
 #include "DisplayView.h"
 #include "ProgramFixture.h"
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +79,45 @@ private:
     int m_maps = 0;
     int m_pageSizes = 0;
     int m_destroyed = 0;
+};
+
+// Notes, as each device page of the stand-in family goes, whether its unit
+// had already gone: a page reaches its unit until it is deleted. The
+// journal of the units' ends is cleared when the watch starts.
+class UnitsAtPageEnd {
+public:
+    explicit UnitsAtPageEnd(const std::vector<std::pair<wxWindow*, wxWindow*>>& pages)
+    {
+        StandInUnit::Journal().clear();
+        for (const auto& [place, page] : pages) {
+            auto* standIn = dynamic_cast<StandInPage*>(page);
+            if (!standIn)
+                continue;
+            const std::string unitEnd = "deleted " + std::to_string(standIn->m_unit->GetAddress());
+            // The destruction of a window below the page comes up too.
+            page->Bind(wxEVT_DESTROY, [page = page, unitEnd, seen = m_seen](wxWindowDestroyEvent& event) {
+                event.Skip();
+                if (event.GetEventObject() != page)
+                    return;
+                ++seen->pagesGone;
+                const std::vector<std::string> ends = StandInUnit::JournalOf(unitEnd);
+                if (std::find(ends.begin(), ends.end(), unitEnd) != ends.end())
+                    seen->gonePastUnit.push_back(unitEnd);
+            });
+        }
+    }
+
+    int PagesGone() const { return m_seen->pagesGone; }
+    // The ends of the units whose page went after them.
+    const std::vector<std::string>& GonePastUnit() const { return m_seen->gonePastUnit; }
+
+private:
+    struct Seen {
+        int pagesGone = 0;
+        std::vector<std::string> gonePastUnit;
+    };
+    // Shared with the pages' handlers, which may outlive the watch.
+    std::shared_ptr<Seen> m_seen = std::make_shared<Seen>();
 };
 
 class PagesGoTest : public ProgramTest {
@@ -145,6 +186,7 @@ TEST_F(PagesGoTest, AReopeningSendsTheNewSearchBeforeItsPagesGoAndShowsAndLaysOu
         watched = kUnits / 2;
         ASSERT_TRUE(guitest::WaitForSettledLayout(Window()));
         PageWatch watch(Pages());
+        UnitsAtPageEnd units(Pages());
         frames.str("");
         Window()->ApplySettings(static_cast<uint8_t>(m_port), reopening.studio, 1, kUnits, reopening.language);
         EXPECT_FALSE(Notebook()->IsShown());
@@ -157,6 +199,8 @@ TEST_F(PagesGoTest, AReopeningSendsTheNewSearchBeforeItsPagesGoAndShowsAndLaysOu
         ASSERT_TRUE(guitest::WaitFor([&] { return watch.Left() == 0; })) << "pages were left";
         EXPECT_EQ(watch.Maps(), 0) << "pages were shown again while they went";
         EXPECT_EQ(watch.PageSizes(), 0) << "pages were laid out while they went";
+        EXPECT_EQ(units.PagesGone(), kUnits);
+        EXPECT_EQ(units.GonePastUnit(), std::vector<std::string>()) << "pages went after their units";
     }
     bus.SetLog(nullptr);
 }
@@ -172,11 +216,14 @@ TEST_F(PagesGoTest, AUnitFoundBeforeTheProgramIsIdleKeepsTheOnePageLeft)
     const uint8_t studio = 3;
     bus.AddUnit(5, studio, 37, 1);
     const std::string label = "unit5-Zarit 3200S; ";
+    UnitsAtPageEnd units(Pages());
     Window()->ApplySettings(static_cast<uint8_t>(m_port), studio, 1, kUnits, 1);
     // The service timer's ticks alone, with no idle time in between.
     ASSERT_EQ(Notebook()->GetPageCount(), static_cast<size_t>(kUnits)) << "the pages went before the search";
     ASSERT_TRUE(RunUntil([&] { return Tabs().find(label) != std::string::npos; })) << "the unit was never found";
     EXPECT_EQ(Tabs(), label);
+    EXPECT_EQ(units.PagesGone(), kUnits);
+    EXPECT_EQ(units.GonePastUnit(), std::vector<std::string>()) << "pages went after their units";
 
     guitest::Yield();
     EXPECT_EQ(Tabs(), label);
@@ -199,8 +246,8 @@ TEST_P(ClosingPagesGoTest, ClosingTakesTheWindowOffTheScreenBeforeAnyPageOrUnitG
     guitest::DisplayView display(Window());
     ASSERT_TRUE(display.IsThere()) << "no connection of its own to the display";
     ASSERT_TRUE(display.Mapped());
-    StandInUnit::Journal().clear();
     PageWatch watch(Pages());
+    UnitsAtPageEnd units(Pages());
     // What is gone once the window leaves the screen.
     struct Unmapped {
         const PageWatch* watch;
@@ -228,6 +275,8 @@ TEST_P(ClosingPagesGoTest, ClosingTakesTheWindowOffTheScreenBeforeAnyPageOrUnitG
     EXPECT_EQ(unmapped.unitsDeleted, 0u) << "units went while the window showed";
     EXPECT_EQ(watch.Left(), 0);
     EXPECT_EQ(StandInUnit::JournalOf("deleted").size(), static_cast<size_t>(kUnits));
+    EXPECT_EQ(units.PagesGone(), kUnits);
+    EXPECT_EQ(units.GonePastUnit(), std::vector<std::string>()) << "pages went after their units";
     EXPECT_EQ(StoredValue("X"), place.x);
     EXPECT_EQ(StoredValue("Y"), place.y);
     EXPECT_EQ(StoredValue("FULL"), 1);
