@@ -1,13 +1,16 @@
 // A page whose unit a reopening lost goes with its unit, and sends nothing
 // while it goes: an edit that the focus leaving its field would commit, and
 // a spin's key press whose end is still queued, reach neither the deleted
-// unit nor the closed port (the sanitizers would stop the test) nor the bus.
+// unit nor the closed port (the sanitizers would stop the test) nor the bus;
+// the step that press ends neither turns the unit's LED red nor makes the
+// cursor busy.
 // The program in-process on a family's own page, at the service level that
 // offers the information page's fields for editing, with keys typed on the
 // display.
 #include "ProgramFixture.h"
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,9 +18,11 @@
 #include <wx/eventfilter.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include "controls/SpinButton.h"
+#include "units/LedState.h"
 #include "pages/infos/InfosPageBase.h"
 #include "units/FamilyDevicePage.h"
 #include "units/UnitFamilies.h"
@@ -124,10 +129,16 @@ protected:
     {
         auto* spin = dynamic_cast<CSpinButton*>(page->FindWindow(XRCID("IDC_SPIN_MAIN")));
         FocusOn(spin);
+        m_ledBeforeStep = page->UnitControls().GetLedState();
         bool pressed = false;
         ReopenAtRelease reopen(*Window(), spin, WXK_UP, [&] {
             pressed = spin->IsRepeating();
             Reopen();
+            // Queued on the spin behind the end of its press, and so behind
+            // the step that end makes.
+            spin->CallAfter([this, page] {
+                m_afterStep = AfterStep{wxIsBusy(), page->IsBusy(), page->UnitControls().GetLedState()};
+            });
         });
         Press(WXK_UP);
         EXPECT_TRUE(guitest::WaitFor([&] { return !Notebook()->IsShown(); })) << "the port was never reopened";
@@ -156,6 +167,14 @@ protected:
 
     wxWindow* m_focusAtReopening = nullptr;
     size_t m_commandsAtReopening = 0;
+    // The page as the end of the spin's press left it.
+    struct AfterStep {
+        bool cursorBusy;
+        bool pageBusy;
+        LedState led;
+    };
+    std::optional<AfterStep> m_afterStep;
+    LedState m_ledBeforeStep = kLedNone;
 };
 
 TEST_P(GoingPageTest, APageLeftToGoReachesNeitherItsUnitNorTheBus)
@@ -170,6 +189,12 @@ TEST_P(GoingPageTest, APageLeftToGoReachesNeitherItsUnitNorTheBus)
     for (int i = 0; i < 5; ++i)
         Tick();
     EXPECT_EQ(Commands(), m_commandsAtReopening) << "the page that went sent its unit a command";
+    if (GetParam() == Left::SpinKeyLetGo) {
+        ASSERT_TRUE(m_afterStep) << "the page went before the press ended";
+        EXPECT_FALSE(m_afterStep->cursorBusy) << "the step of a going page made the cursor busy";
+        EXPECT_FALSE(m_afterStep->pageBusy);
+        EXPECT_EQ(m_afterStep->led, m_ledBeforeStep) << "the step of a going page changed the unit's LED";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Left, GoingPageTest, ::testing::Values(Left::TypedField, Left::SpinKeyLetGo),
