@@ -606,9 +606,9 @@ TEST_F(ToolbarKeySearchTest, EachKeyOnASettingSearchesOnce)
 
 // The user settles on a studio by the keyboard: Up held in the studio field
 // past several of the keyboard's repeats searches once, the studio shown at
-// the release; digits typed over the field search once, the number they
-// make, when Tab leaves the field or when the typing rests; a studio the
-// field only passed is never asked.
+// the release; digits typed over the field, Backspace among them, search
+// once, the number they make, when Tab leaves the field or when the typing
+// rests; a studio the field only passed is never asked.
 TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
 {
     // A unit at address 1 of every studio the field offers.
@@ -621,8 +621,8 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
     spin->SetFocus();
     ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
 
-    // Between two digits the program talks on the bus, as it does at a
-    // user's pace: a search that a digit started shows.
+    // Between two keys the program talks on the bus, as it does at a user's
+    // pace: a search that a key started shows. '\b' is Backspace.
     const auto typeOver = [&](const char* digits) {
         Press('A', wxMOD_CONTROL);
         for (const char* digit = digits; *digit; ++digit) {
@@ -656,6 +656,14 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
              ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
          },
          [] { return 12; }},
+        {"12, Backspace and 5 typed over the field and Tab",
+         [&] {
+             typeOver("12\b5");
+             Press(WXK_TAB);
+             spin->SetFocus();
+             ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+         },
+         [] { return 15; }},
         {"20 typed over the field, then nothing", [&] { typeOver("20"); }, [] { return 20; }},
         {"3 typed over the field and Return",
          [&] {
