@@ -481,15 +481,9 @@ int MeasureAsTabRow(const wxNotebook* book)
         narrowPages.push_back(std::make_unique<ScopedProperty>(book->GetPage(i)->GetHandle(), "width-request", 0));
     GtkWidget* widget = book->GetHandle();
     ScopedProperty noArrows(widget, "scrollable", FALSE);
-    // The book's own width, not the one the window gave it; and a hidden
-    // widget asks for nothing, so a hidden book is measured as if shown.
+    // The book's own width, not the one the window gave it.
     ScopedProperty ownWidth(widget, "width-request", -1);
-    const bool hidden = !gtk_widget_get_visible(widget);
-    if (hidden)
-        gtk_widget_show(widget);
     int natural = 0;
     gtk_widget_get_preferred_width(widget, nullptr, &natural);
-    if (hidden)
-        gtk_widget_hide(widget);
     return natural;
 }

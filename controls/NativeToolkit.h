@@ -174,5 +174,6 @@ void HideTabs(wxNotebook* book);
 // and gives book back whether it takes the focus as it did before.
 void WithTabsHidden(wxNotebook* book, const std::function<void()>& act);
 // The width book asks the toolkit for as its whole row of tabs: no scroll
-// arrows, and pages that ask for no width.
+// arrows, and pages that ask for no width. A hidden book asks for nothing;
+// layouts measure only those that show.
 int MeasureAsTabRow(const wxNotebook* book);
