@@ -634,6 +634,12 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
             }
         }
     };
+    // Tab leaves the field; the focus comes back for the next case.
+    const auto tabAway = [&] {
+        Press(WXK_TAB);
+        spin->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+    };
     struct SettleCase {
         const char* what;
         std::function<void()> keys;
@@ -651,17 +657,13 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
         {"12 typed over the field and Tab",
          [&] {
              typeOver("12");
-             Press(WXK_TAB);
-             spin->SetFocus();
-             ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+             tabAway();
          },
          [] { return 12; }},
         {"12, Backspace and 5 typed over the field and Tab",
          [&] {
              typeOver("12\b5");
-             Press(WXK_TAB);
-             spin->SetFocus();
-             ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+             tabAway();
          },
          [] { return 15; }},
         {"20 typed over the field, then nothing", [&] { typeOver("20"); }, [] { return 20; }},
