@@ -142,7 +142,7 @@ void CSettingRequest::EndHold()
 
 void CSettingRequest::KeyReleased(unsigned code)
 {
-    if (code != 0 && code == m_heldKey)
+    if (code == m_heldKey)
         KeyboardLost();
 }
 

@@ -20,9 +20,10 @@ cmake_minimum_required(VERSION 3.25)
 # session of COMPOSITOR_LAUNCHER, with GDK_BACKEND=wayland. A name in LONG,
 # SHARED, WM_ONLY or COMPOSITOR_ONLY that is no suite of PROGRAM, a LONG
 # entry whose count is no number above zero, a SHARED suite whose cases
-# have no parameter, or a WM_SUITES that matches none, fails the listing: the suite would run the wrong way unseen. A test whose
-# cases passed but some skipped shows as skipped (report-skips.sh), one that
-# failed as failed.
+# have no parameter, or a WM_SUITES that matches none, fails the listing:
+# the suite would run the wrong way unseen. A test whose cases passed but
+# some skipped shows as skipped (report-skips.sh), one that failed as
+# failed.
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
   OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
 if(NOT result EQUAL 0)

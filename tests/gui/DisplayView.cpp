@@ -56,4 +56,21 @@ bool DisplayView::Mapped() const
     return ::testing::AssertionFailure() << "the display still shows X window 0x" << std::hex << m_window;
 }
 
+bool AskToClose(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    request.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &request);
+    XCloseDisplay(display);
+    return true;
+}
+
 }  // namespace guitest

@@ -33,4 +33,9 @@ private:
     unsigned long m_window;
 };
 
+// Asks the X window window to close, as a window manager's close box does:
+// the protocol's request to delete it, sent by a connection of the test's
+// own. False where no connection opened.
+bool AskToClose(unsigned long window);
+
 }  // namespace guitest

@@ -5,11 +5,11 @@
 // clicked with the pointer. The keys and the click go to the display; the
 // close request comes from a connection of the test's own to the display,
 // as a window manager sends it.
+#include "DisplayView.h"
 #include "RunningProgram.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <X11/Xlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -38,17 +38,8 @@ protected:
     // window, sent to the program's window by another client of the display.
     void RequestClose() const
     {
-        Display* display = XOpenDisplay(nullptr);
-        ASSERT_NE(display, nullptr) << "no connection of its own to the display";
-        XEvent request{};
-        request.xclient.type = ClientMessage;
-        request.xclient.window = GDK_WINDOW_XID(gtk_widget_get_window(Window()->GetHandle()));
-        request.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        request.xclient.format = 32;
-        request.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        request.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, request.xclient.window, False, NoEventMask, &request);
-        XCloseDisplay(display);
+        ASSERT_TRUE(guitest::AskToClose(GDK_WINDOW_XID(gtk_widget_get_window(Window()->GetHandle()))))
+            << "no connection of its own to the display";
     }
 
     // Where a tool of the toolbar shows on the screen.

@@ -26,8 +26,9 @@
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 
-#include "comm/AdapterList.h"
+#include "DisplayView.h"
 #include "SimBusProgram.h"
+#include "comm/AdapterList.h"
 
 extern char** environ;
 
@@ -150,20 +151,6 @@ public:
         return wxPoint(x, y);
     }
 
-    // Asks window to close, as a window manager's close box does.
-    void Close(::Window window) const
-    {
-        XEvent message{};
-        message.xclient.type = ClientMessage;
-        message.xclient.window = window;
-        message.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-        message.xclient.format = 32;
-        message.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-        message.xclient.data.l[1] = CurrentTime;
-        XSendEvent(m_display, window, False, NoEventMask, &message);
-        XFlush(m_display);
-    }
-
 private:
     std::string Title(::Window window) const
     {
@@ -226,7 +213,7 @@ TEST_F(WaylandSessionTest, StartedWithBothOfferedTheProgramOpensOnXAtTheStoredPl
         << (program.Running() ? "runs" : "ended with status " + std::to_string(program.ExitStatus()));
     EXPECT_EQ(x.Place(window), wxPoint(kStoredX, kStoredY));
 
-    x.Close(window);
+    ASSERT_TRUE(guitest::AskToClose(window));
     ASSERT_TRUE(guitest::WaitFor([&] { return !program.Running(); }, kPatienceMs)) << "the program never ended";
     EXPECT_EQ(program.ExitStatus(), 0);
     EXPECT_EQ(StoredValue("X"), kStoredX);
