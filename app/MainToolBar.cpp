@@ -12,6 +12,7 @@
 #include <wx/toolbar.h>
 
 #include "app/CtrlHelpers.h"
+#include "controls/NativeToolkit.h"
 #include "text/TextTable.h"
 
 #include "app/images/ToolExit.xpm"
@@ -64,6 +65,10 @@ CMainToolBar::CMainToolBar(wxFrame& frame) : m_frame(frame)
     m_studioSelect = new wxSpinCtrl(bar, XRCID("IDC_STUDIOSELECT"), "1", wxDefaultPosition, wxDefaultSize,
                                     wxSP_ARROW_KEYS | wxALIGN_RIGHT, kFirstStudio, kLastStudio, kFirstStudio);
     bar->AddControl(m_studioSelect);
+    // Emptied while the user types, the field still reads as the studio it
+    // showed: no search of the lowest studio at the typing's pause or as the
+    // field is left.
+    KeepValueWithoutNumber(m_studioSelect);
     bar->AddTool(XRCID("IDC_ZOOM"), wxString(), wxBitmap(tool_zoom_xpm));
     bar->AddTool(XRCID("IDC_HELPGENERAL"), wxString(), wxBitmap(tool_help_xpm));
     m_languageList = new wxComboBox(bar, XRCID("IDC_LANGUAGE"), wxString(), wxDefaultPosition,

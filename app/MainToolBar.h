@@ -1,7 +1,9 @@
 // The main window's toolbar: the exit tool, the port list, the studio, the
 // view and help tools, the language list and the address range, which only
 // the full view shows. Its lists are as wide as their longest entries need
-// and its address labels as wide as their words, in every language.
+// and its address labels as wide as their words, in every language. The
+// studio field, emptied, still reads as the studio it showed, and shows it
+// again once left.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/toolbar.h>
 
 namespace {
@@ -224,6 +225,19 @@ void OnUnmapped(GtkWidget*, gpointer data)
     (*static_cast<ScreenWatch*>(data))(false);
 }
 
+// The text of a spin button read as a value, where it holds no number: the
+// value the button holds. Elsewhere the toolkit reads the text itself.
+gint OnSpinInput(GtkSpinButton* spin, gdouble* value, gpointer)
+{
+    const gchar* text = gtk_entry_get_text(GTK_ENTRY(spin));
+    gchar* end = nullptr;
+    g_strtod(text, &end);
+    if (end != text)
+        return FALSE;
+    *value = gtk_adjustment_get_value(gtk_spin_button_get_adjustment(spin));
+    return TRUE;
+}
+
 void DeleteScreenWatch(gpointer data, GClosure*)
 {
     delete static_cast<ScreenWatch*>(data);
@@ -381,6 +395,12 @@ bool HandlingDisplayEvent()
 void FlushDisplay()
 {
     gdk_display_flush(gdk_display_get_default());
+}
+
+void KeepValueWithoutNumber(wxSpinCtrl* field)
+{
+    // Connected after the toolkit's own reader, whose answer it overrides.
+    g_signal_connect(field->GetHandle(), "input", G_CALLBACK(OnSpinInput), nullptr);
 }
 
 void MakeScrollBarsTakeRoom(wxWindow* scrolled)

@@ -13,6 +13,7 @@
 #include <wx/window.h>
 
 class wxNotebook;
+class wxSpinCtrl;
 class wxToolBar;
 
 // The display.
@@ -122,6 +123,15 @@ bool HandlingDisplayEvent();
 // Sends what the program asked of the display so far at once: a window
 // hidden leaves the screen before the program goes on.
 void FlushDisplay();
+
+// Number fields.
+
+// A number field whose text holds no number (emptied, or with no digit
+// where a number starts) reads as the value it held before, not as its
+// lowest, and shows that value again where the toolkit takes its text in
+// (Return, the focus leaving it): a field that the user empties and leaves
+// keeps the number it had.
+void KeepValueWithoutNumber(wxSpinCtrl* field);
 
 // Scroll bars.
 
