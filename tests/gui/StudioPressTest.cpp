@@ -27,9 +27,11 @@
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "app/SettingRequest.h"
 #include "tools/SpinPlus.h"
 
 using namespace programtest;
@@ -688,4 +690,107 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
     }
 }
 
+// A studio field that the user empties applies nothing, when the typing
+// rests or when the field is left, and the program writes nothing into it
+// meanwhile: digits typed after the pause search once, the studio they
+// make; an emptied field left with Tab or Return shows the studio in force
+// again and searches nothing.
+TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
+{
+    ASSERT_TRUE(StartRunning({"1:1:20:1", "1:5:20:1", "1:7:20:1"}, 1, true, 1, 1));
+    Settle();
+    wxSpinCtrl* spin = StudioSelect();
+    const auto focusField = [&] {
+        spin->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+    };
+    focusField();
+    size_t mark = LogMark();
+    Press('A', wxMOD_CONTROL);
+    Press('5');
+    Press(WXK_TAB);
+    ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+    Settle();
+    ASSERT_EQ(spin->GetValue(), 5);
+
+    // Everything selected and Backspace, then the program at work well past
+    // the typing's pause: its timer has ticked since, as frames it sent
+    // after the pause show.
+    const auto emptyPastThePause = [&] {
+        Press('A', wxMOD_CONTROL);
+        Press(WXK_BACK);
+        const wxStopWatch emptied;
+        ASSERT_EQ(spin->GetTextValue(), wxString());
+        ASSERT_TRUE(
+            guitest::WaitFor([&] { return emptied.Time() > 2 * CSettingRequest::kTypingPause.count(); }, kPatienceMs));
+        const size_t paused = LogMark();
+        ASSERT_TRUE(guitest::WaitFor([&] { return LogMark() >= paused + 4; }, kPatienceMs))
+            << "the program fell silent";
+    };
+
+    focusField();
+    mark = LogMark();
+    emptyPastThePause();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(spin->GetTextValue(), wxString()) << "the program wrote into the field";
+    EXPECT_EQ(SearchesSince(mark), std::vector<int>());
+    // The user goes on typing.
+    Press('7');
+    Press(WXK_TAB);
+    ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+    Settle();
+    EXPECT_EQ(spin->GetTextValue(), "7");
+    EXPECT_EQ(SearchesSince(mark), std::vector<int>{7});
+
+    for (const int leave : {WXK_TAB, WXK_RETURN}) {
+        SCOPED_TRACE(leave == WXK_TAB ? "left with Tab" : "left with Return");
+        focusField();
+        mark = LogMark();
+        emptyPastThePause();
+        if (HasFatalFailure())
+            return;
+        Press(leave);
+        ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetTextValue() == "7"; }))
+            << "the field shows \"" << spin->GetTextValue() << "\"";
+        // Time for a search to start, had the leaving asked for one.
+        const size_t left = LogMark();
+        ASSERT_TRUE(guitest::WaitFor([&] { return LogMark() >= left + 4; }, kPatienceMs)) << "the program fell silent";
+        EXPECT_EQ(spin->GetValue(), 7);
+        EXPECT_EQ(SearchesSince(mark), std::vector<int>());
+    }
+}
+
+// Up held on the studio field holds the search while another key comes and
+// goes: Shift pressed and let go meanwhile applies nothing; the search, of
+// the studio shown, comes once Up is let go.
+TEST_F(ToolbarKeySearchTest, AnotherKeyLetGoWhileUpIsHeldAppliesNothing)
+{
+    std::vector<std::string> units;
+    for (int studio = 1; studio <= 20; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    wxSpinCtrl* spin = StudioSelect();
+    spin->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
+
+    const size_t mark = LogMark();
+    const int from = spin->GetValue();
+    ASSERT_TRUE(guitest::HoldKey(Window(), WXK_UP));
+    const bool stepped = guitest::WaitFor([&] { return spin->GetValue() > from; }, kPatienceMs);
+    const bool shift = guitest::HoldKey(Window(), WXK_SHIFT) && guitest::LetGoKey(Window(), WXK_SHIFT);
+    // The program at work since: its timer has ticked.
+    const size_t shiftGone = LogMark();
+    const bool working = guitest::WaitFor([&] { return LogMark() >= shiftGone + 4; }, kPatienceMs);
+    const std::vector<int> searchesWhileHeld = SearchesSince(mark);
+    ASSERT_TRUE(guitest::LetGoKey(Window(), WXK_UP));
+    ASSERT_TRUE(stepped) << "Up never stepped the field";
+    ASSERT_TRUE(shift) << "Shift was not struck";
+    ASSERT_TRUE(working) << "the program fell silent";
+    EXPECT_EQ(searchesWhileHeld, std::vector<int>()) << "searched while Up was still held";
+    ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+    Settle();
+    EXPECT_EQ(SearchesSince(mark), std::vector<int>{spin->GetValue()});
+}
 }  // namespace
