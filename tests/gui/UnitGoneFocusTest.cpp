@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "units/FamilyDevicePage.h"
@@ -141,6 +142,40 @@ TEST_F(UnitGoneFocusTest, TheFocusOnALostUnitsPageGoesStraightToTheTabsOrTheDemo
         EXPECT_EQ(record.Since(mark), std::vector<std::string>{to});
         EXPECT_EQ(Place(gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()))), to);
     }
+}
+
+// The user types in the studio field while a unit goes: the focus stays on
+// the field, so what is typed there is neither applied by the focus
+// leaving it nor selected anew by its coming back.
+TEST_F(UnitGoneFocusTest, TypingInTheStudioFieldGoesOnWhileAUnitGoes)
+{
+    std::vector<SimBus::Unit*> units;
+    for (int address = 1; address <= 3; ++address)
+        units.push_back(&bus.AddUnit(static_cast<uint8_t>(address), 1, kNuvek, 1));
+    WriteConfig("[VeskStudio]\nPort=" + std::to_string(BusPortNumber()) + "\nStart=1\nEnd=3\nLanguage=1\n");
+    const guitest::FocusRecord record([this](GtkWidget* focus) { return Place(focus); });
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(RunUntil([&] { return Notebook()->GetPageCount() == units.size(); }));
+    Settle();
+    PointAtWindow();
+    // The going unit's page is the one shown.
+    SelectPage(PageOf(2));
+    Settle();
+    wxSpinCtrl* studio = StudioSelect();
+    studio->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == studio; }));
+    ASSERT_TRUE(guitest::TypeKey(Window(), 'A', wxMOD_CONTROL));
+    ASSERT_TRUE(guitest::TypeKey(Window(), '3'));
+    ASSERT_EQ(studio->GetTextValue(), "3");
+
+    const size_t mark = record.Changes();
+    ASSERT_TRUE(Lose(*units[1]));
+    EXPECT_EQ(PageOf(2), -1);
+    EXPECT_EQ(record.Since(mark), std::vector<std::string>());
+    EXPECT_EQ(wxWindow::FindFocus(), studio);
+    EXPECT_EQ(studio->GetTextValue(), "3");
+    EXPECT_FALSE(gtk_editable_get_selection_bounds(GTK_EDITABLE(studio->GetHandle()), nullptr, nullptr))
+        << "the typed text was selected anew";
 }
 
 }  // namespace
