@@ -528,22 +528,42 @@ protected:
         GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
         return focus && (focus == control->GetHandle() || gtk_widget_is_ancestor(focus, control->GetHandle()));
     }
+
+    // The program on a unit at address 1 of each of the studios, searching
+    // that address alone, once the studio field has the focus.
+    void StartWithStudioFieldFocused(const std::vector<int>& studios)
+    {
+        std::vector<std::string> units;
+        for (const int studio : studios)
+            units.push_back("1:" + std::to_string(studio) + ":20:1");
+        ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+        Settle();
+        FocusStudioField();
+    }
+
+    void FocusStudioField()
+    {
+        StudioSelect()->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return Focused(StudioSelect()); }));
+    }
+
+    // Every studio the field offers.
+    static std::vector<int> EveryStudio()
+    {
+        std::vector<int> studios;
+        for (int studio = 1; studio <= 20; ++studio)
+            studios.push_back(studio);
+        return studios;
+    }
 };
 
 TEST_F(ToolbarKeySearchTest, EachKeyOnASettingSearchesOnce)
 {
-    // One unit on each studio, the program searching address 1 alone.
-    std::vector<std::string> units;
-    for (int studio = 1; studio <= 4; ++studio)
-        units.push_back("1:" + std::to_string(studio) + ":20:1");
-    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused({1, 2, 3, 4}));
     Hand hand;
     ASSERT_TRUE(hand.IsThere());
     hand.MoveTo(Window()->GetScreenRect().GetLeftTop() + wxPoint(20, 60));
     wxSpinCtrl* spin = StudioSelect();
-    spin->SetFocus();
-    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
 
     struct KeyCase {
         const char* what;
@@ -613,15 +633,8 @@ TEST_F(ToolbarKeySearchTest, EachKeyOnASettingSearchesOnce)
 // rests; a studio the field only passed is never asked.
 TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
 {
-    // A unit at address 1 of every studio the field offers.
-    std::vector<std::string> units;
-    for (int studio = 1; studio <= 20; ++studio)
-        units.push_back("1:" + std::to_string(studio) + ":20:1");
-    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused(EveryStudio()));
     wxSpinCtrl* spin = StudioSelect();
-    spin->SetFocus();
-    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
 
     // Between two keys the program talks on the bus, as it does at a user's
     // pace: a search that a key started shows. '\b' is Backspace.
@@ -697,14 +710,8 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
 // again and searches nothing.
 TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
 {
-    ASSERT_TRUE(StartRunning({"1:1:20:1", "1:5:20:1", "1:7:20:1"}, 1, true, 1, 1));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused({1, 5, 7}));
     wxSpinCtrl* spin = StudioSelect();
-    const auto focusField = [&] {
-        spin->SetFocus();
-        ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
-    };
-    focusField();
     size_t mark = LogMark();
     Press('A', wxMOD_CONTROL);
     Press('5');
@@ -728,7 +735,7 @@ TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
             << "the program fell silent";
     };
 
-    focusField();
+    ASSERT_NO_FATAL_FAILURE(FocusStudioField());
     mark = LogMark();
     emptyPastThePause();
     if (HasFatalFailure())
@@ -745,7 +752,7 @@ TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
 
     for (const int leave : {WXK_TAB, WXK_RETURN}) {
         SCOPED_TRACE(leave == WXK_TAB ? "left with Tab" : "left with Return");
-        focusField();
+        ASSERT_NO_FATAL_FAILURE(FocusStudioField());
         mark = LogMark();
         emptyPastThePause();
         if (HasFatalFailure())
@@ -766,15 +773,8 @@ TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
 // the studio shown, comes once Up is let go.
 TEST_F(ToolbarKeySearchTest, AnotherKeyLetGoWhileUpIsHeldAppliesNothing)
 {
-    std::vector<std::string> units;
-    for (int studio = 1; studio <= 20; ++studio)
-        units.push_back("1:" + std::to_string(studio) + ":20:1");
-    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused(EveryStudio()));
     wxSpinCtrl* spin = StudioSelect();
-    spin->SetFocus();
-    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(spin); }));
-
     const size_t mark = LogMark();
     const int from = spin->GetValue();
     ASSERT_TRUE(guitest::HoldKey(Window(), WXK_UP));
