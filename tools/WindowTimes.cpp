@@ -19,7 +19,8 @@
 // each step. A helper process with a connection of its own to the display
 // clicks and asks to close, keeping its own time whatever the program does
 // meanwhile. Prints the three times in milliseconds; the program must end by
-// itself after the close. Needs the resource file in the working directory
+// itself after the close. A log whose frames go back in time gives no
+// figures but a failure. Needs the resource file in the working directory
 // and an X display without a window manager.
 //
 //   vesk-windowtimes LOG UNITS
@@ -187,12 +188,13 @@ class FrameLog {
 public:
     explicit FrameLog(std::string path) : m_path(std::move(path)) {}
 
-    // Takes in the lines written since the last look.
-    void Update()
+    // The frames written since the last look.
+    std::vector<Frame> Update()
     {
         if (!m_file.is_open())
             m_file.open(m_path);
         m_file.clear();
+        std::vector<Frame> frames;
         std::string line;
         while (std::getline(m_file, line)) {
             if (m_file.eof()) {
@@ -203,14 +205,40 @@ public:
             line = m_partial + line;
             m_partial.clear();
             Frame frame{};
-            if (!ParseFrame(line, frame))
-                continue;
+            if (ParseFrame(line, frame))
+                frames.push_back(frame);
+        }
+        return frames;
+    }
+
+private:
+    const std::string m_path;
+    std::ifstream m_file;
+    std::string m_partial;
+};
+
+// What the line has carried, from the frames of the log in their order.
+class LineWatch {
+public:
+    // Takes in the next frames; false once a frame has come before one
+    // taken earlier. The bus writes its frames in the order of their times,
+    // so the log was then read twice, written anew or stamped by a clock
+    // that went back (past midnight too): times across that step measure
+    // nothing.
+    bool Take(const std::vector<Frame>& frames)
+    {
+        for (const Frame& frame : frames) {
+            m_inOrder = m_inOrder && frame.time >= m_lastFrame;
+            if (!m_inOrder)
+                break;
+            m_lastFrame = frame.time;
             if (frame.sent && frame.number == kIdentify && m_firstSearch.count(frame.studio) == 0)
                 m_firstSearch[frame.studio] = frame.time;
             const bool routine = frame.number == kStatus || (frame.sent && frame.number == kIdentify);
             if (!routine)
                 m_lastNews = frame.time;
         }
+        return m_inOrder;
     }
 
     // The time of the first request to identify the units of studio; -1
@@ -226,11 +254,10 @@ public:
     bool IsQuiet() const { return m_lastNews == 0 || TimeOfDayNow() - m_lastNews >= kQuietMicroseconds; }
 
 private:
-    const std::string m_path;
-    std::ifstream m_file;
-    std::string m_partial;
     std::map<int, int64_t> m_firstSearch;
     int64_t m_lastNews = 0;
+    int64_t m_lastFrame = 0;
+    bool m_inOrder = true;
 };
 
 class TimesApp : public CStrahlkonStudioApp {
@@ -289,9 +316,9 @@ private:
         if (!m_quietSince)
             m_quietSince = Clock::now();
         // A while for the pages to ask, then a line that has gone quiet.
-        m_frames.Update();
-        return Clock::now() - *m_quietSince >= std::chrono::milliseconds(kQuietMicroseconds / 1000) &&
-               m_frames.IsQuiet();
+        if (!LookAtLine())
+            return false;
+        return Clock::now() - *m_quietSince >= std::chrono::milliseconds(kQuietMicroseconds / 1000) && m_line.IsQuiet();
     }
 
     void Fail(const char* what)
@@ -301,6 +328,16 @@ private:
         m_poll.Stop();
         if (wxWindow* frame = GetTopWindow())
             frame->Destroy();
+    }
+
+    // Takes in the bus's log as it has grown; a log out of order fails the
+    // run rather than give a figure.
+    bool LookAtLine()
+    {
+        if (m_line.Take(m_frames.Update()))
+            return true;
+        Fail("the bus's log goes back in time: it was read twice, written anew or the clock went back");
+        return false;
     }
 
     // The helper's answer, once it has come.
@@ -383,8 +420,9 @@ private:
             if (m_release < 0 && !Answered(m_release))
                 return;
             // Each click steps from studio 1 on to the next.
-            m_frames.Update();
-            const int64_t first = m_frames.FirstSearch(static_cast<int>(m_clickTimes.size()) + 2);
+            if (!LookAtLine())
+                return;
+            const int64_t first = m_line.FirstSearch(static_cast<int>(m_clickTimes.size()) + 2);
             if (first < 0)
                 return;
             // Before the release where the search starts at the press.
@@ -400,6 +438,7 @@ private:
     }
 
     FrameLog m_frames;
+    LineWatch m_line;
     wxWeakRef<wxNotebook> m_book;
     wxWeakRef<wxSpinCtrl> m_spin;
     const size_t m_units;
