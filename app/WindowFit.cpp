@@ -15,6 +15,7 @@
 #include "app/PageArea.h"
 #include "app/Panel.h"
 #include "app/StudioSettings.h"
+#include "controls/NativeToolkit.h"
 
 namespace {
 
@@ -124,24 +125,38 @@ wxRect CWindowFit::WorkArea() const
     return wxDisplay(display == wxNOT_FOUND ? 0 : static_cast<unsigned>(display)).GetClientArea();
 }
 
+wxRect CWindowFit::ShownRect() const
+{
+    // The window's size holds the invisible margins that the toolkit draws
+    // the window's shadow in, where it draws the title bar itself: they take
+    // nothing of the work area.
+    const wxRect part = ShownPartOfWindow(&m_frame);
+    // A compositor places the window itself and tells no program where: the
+    // window counts as lying at the work area's origin, only its size
+    // measured.
+    if (!DisplayPlacesWindows())
+        return wxRect(WorkArea().GetPosition(), part.GetSize());
+    return wxRect(m_frame.GetPosition() + part.GetPosition(), part.GetSize());
+}
+
 wxSize CWindowFit::LargestRoom() const
 {
-    // The whole window, decorations included, stays on the work area. A
-    // window manager tells the decorations only once it has framed the
-    // window; the frame fits again when they arrive (OnSize).
-    return WorkArea().GetSize() - (m_frame.GetSize() - Room());
+    // The whole window as it shows, decorations included, stays on the work
+    // area. A window manager tells the decorations only once it has framed
+    // the window; the frame fits again when they arrive (OnSize).
+    return WorkArea().GetSize() - (ShownRect().GetSize() - Room());
 }
 
 void CWindowFit::KeepOnWorkArea()
 {
     const wxRect work = WorkArea();
-    const wxRect rect = m_frame.GetRect();
-    if (work.Contains(rect))
+    const wxRect shown = ShownRect();
+    if (work.Contains(shown))
         return;
-    const wxPoint inside(std::max(work.x, std::min(rect.x, work.GetRight() + 1 - rect.width)),
-                         std::max(work.y, std::min(rect.y, work.GetBottom() + 1 - rect.height)));
-    if (inside != rect.GetPosition())
-        m_frame.Move(inside);
+    const wxPoint inside(std::max(work.x, std::min(shown.x, work.GetRight() + 1 - shown.width)),
+                         std::max(work.y, std::min(shown.y, work.GetBottom() + 1 - shown.height)));
+    if (inside != shown.GetPosition())
+        m_frame.Move(m_frame.GetPosition() + (inside - shown.GetPosition()));
 }
 
 void CWindowFit::FitToContent(bool exact)
@@ -230,7 +245,7 @@ void CWindowFit::OnSize(wxSizeEvent& event)
 bool CWindowFit::NeedsToComeBack() const
 {
     return m_frame.IsShown() && !m_frame.IsIconized() && !m_frame.IsMaximized() && !m_frame.IsFullScreen() &&
-           !WorkArea().Contains(m_frame.GetRect());
+           !WorkArea().Contains(ShownRect());
 }
 
 void CWindowFit::FitAfterDrag()

@@ -1,13 +1,16 @@
 // The main window's fit to its device pages. The window takes the room,
 // inside its decorations and toolbar included, that its view, its toolbar
 // and its widest page need, but never more than the display's work area
-// holds; the pages scroll over the rest, and where they scroll one way the
-// room grows by the scroll bar that takes room the other way. The window
-// stays whole on the work area, moved only as far as that takes. A window
-// manager tells the decorations only once it has framed the window, and
-// may size it itself: the window fits again then. A maximised window keeps
-// the size the window manager gave it, and a size that the user drags past
-// the work area comes back only once the mouse button is let go.
+// holds of the window as it shows (not the invisible margins that the
+// toolkit may draw its shadow in); the pages scroll over the rest, and
+// where they scroll one way the room grows by the scroll bar that takes
+// room the other way. The window stays whole on the work area, moved only
+// as far as that takes, where the display lets the program place it (a
+// compositor places it itself). A window manager tells the decorations
+// only once it has framed the window, and may size it itself: the window
+// fits again then. A maximised window keeps the size the window manager
+// gave it, and a size that the user drags past the work area comes back
+// only once the mouse button is let go.
 #pragma once
 
 #include <memory>
@@ -70,6 +73,9 @@ private:
     wxSize WithScrollBarRoom(const wxSize& pages, wxSize room) const;
     wxSize Room() const;
     wxRect WorkArea() const;
+    // Where the window shows on the screen, decorations included: not the
+    // invisible margins of its shadow.
+    wxRect ShownRect() const;
     wxSize LargestRoom() const;
     void KeepOnWorkArea();
     int ToolBarHeight() const;

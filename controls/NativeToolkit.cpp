@@ -243,6 +243,21 @@ void DeleteScreenWatch(gpointer data, GClosure*)
     delete static_cast<ScreenWatch*>(data);
 }
 
+// Adds where a shown child of a window lies to the rectangle at data: the
+// window's content, and the title bar the toolkit draws.
+void AddShownChild(GtkWidget* child, gpointer data)
+{
+    if (!gtk_widget_get_visible(child))
+        return;
+    GtkAllocation place;
+    gtk_widget_get_allocation(child, &place);
+    auto* shown = static_cast<GdkRectangle*>(data);
+    if (shown->width <= 0 || shown->height <= 0)
+        *shown = place;
+    else
+        gdk_rectangle_union(shown, &place, shown);
+}
+
 }  // namespace
 
 void PreferXDisplay()
@@ -255,6 +270,27 @@ void PreferXDisplay()
 bool DisplayPlacesWindows()
 {
     return GDK_IS_X11_DISPLAY(gdk_display_get_default());
+}
+
+wxRect ShownPartOfWindow(const wxWindow* top)
+{
+    const wxRect whole(top->GetSize());
+    GtkWidget* widget = top->GetHandle();
+    if (!gtk_widget_get_mapped(widget))
+        return whole;
+    // The toolkit lays the window's children, its own title bar among them,
+    // inside the shadow's margins; what lies outside them shows nothing.
+    GtkAllocation all;
+    gtk_widget_get_allocation(widget, &all);
+    GdkRectangle shown{};
+    gtk_container_forall(GTK_CONTAINER(widget), AddShownChild, &shown);
+    if (shown.width <= 0 || shown.height <= 0)
+        return whole;
+    const int left = shown.x - all.x;
+    const int above = shown.y - all.y;
+    const int right = all.x + all.width - (shown.x + shown.width);
+    const int below = all.y + all.height - (shown.y + shown.height);
+    return wxRect(left, above, whole.width - left - right, whole.height - above - below);
 }
 
 CFocusMark::CFocusMark(wxWindow* top) : m_window(top->GetHandle())

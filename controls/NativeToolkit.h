@@ -28,6 +28,13 @@ void PreferXDisplay();
 // it: X does; a Wayland compositor places windows itself and tells no
 // program where.
 bool DisplayPlacesWindows();
+// The part of top, a top-level window, that shows on the screen, in the
+// coordinates of its whole (wxWindow::GetRect's size, from its origin):
+// the whole less the margins around it, invisible, that the toolkit
+// draws its shadow in where it draws the window's title bar itself (on a
+// Wayland compositor), and which wxWidgets counts in the window's size.
+// The whole on X, and while top is not on the screen.
+wxRect ShownPartOfWindow(const wxWindow* top);
 
 // The keyboard focus.
 

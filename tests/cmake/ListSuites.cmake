@@ -17,7 +17,9 @@ cmake_minimum_required(VERSION 3.25)
 # the regular expression WM_SUITES matches run once more under the window
 # manager of WM_LAUNCHER, as the test WM_NAME/<name> of each; those in
 # WM_ONLY run there only. Those in COMPOSITOR_ONLY run only in the Wayland
-# session of COMPOSITOR_LAUNCHER, with GDK_BACKEND=wayland. A name in LONG,
+# session of COMPOSITOR_LAUNCHER, with GDK_BACKEND=wayland, and on the
+# compositor's desktop shell (VESK_COMPOSITOR_SHELL=desktop) where the
+# suite's name holds "DesktopShell". A name in LONG,
 # SHARED, WM_ONLY or COMPOSITOR_ONLY that is no suite of PROGRAM, a LONG
 # entry whose count is no number above zero, a SHARED suite whose cases
 # have no parameter, or a WM_SUITES that matches none, fails the listing:
@@ -70,6 +72,9 @@ function(add_suite_test name suite filter launchers)
   endif()
   if(suite IN_LIST compositor_only)
     string(APPEND environment ";GDK_BACKEND=wayland")
+    if(suite MATCHES "DesktopShell")
+      string(APPEND environment ";VESK_COMPOSITOR_SHELL=desktop")
+    endif()
   endif()
   set(command "")
   foreach(launcher IN LISTS launchers ITEMS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/report-skips.sh")

@@ -2,6 +2,7 @@
 // (SuiteRegistrationTest.cmake): one outcome or mix of outcomes per suite.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -85,3 +86,28 @@ class Typed : public ::testing::Test {
 using TwoTypes = ::testing::Types<int, char>;
 TYPED_TEST_SUITE(Typed, TwoTypes);
 TYPED_TEST(Typed, Holds) {}
+
+// Suites that run only in the compositor's session (COMPOSITOR_ONLY), on
+// its Wayland backend: on its kiosk shell, or on its desktop shell where
+// the suite's name says so, on the screen that the name gives.
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "(unset)";
+}
+
+TEST(OnTheCompositor, GetsItsSession)
+{
+    EXPECT_NE(Variable("WAYLAND_DISPLAY"), "(unset)");
+    EXPECT_EQ(Variable("GDK_BACKEND"), "wayland");
+}
+
+class Shell : public ::testing::TestWithParam<int> {};
+TEST_P(Shell, GetsTheDesktopShell)
+{
+    EXPECT_NE(Variable("WAYLAND_DISPLAY"), "(unset)");
+    EXPECT_EQ(Variable("GDK_BACKEND"), "wayland");
+    EXPECT_EQ(Variable("VESK_COMPOSITOR_SHELL"), "desktop");
+    EXPECT_EQ(Variable("VESK_SCREEN"), "640x480");
+}
+INSTANTIATE_TEST_SUITE_P(Screen640x480DesktopShell, Shell, ::testing::Values(0));

@@ -8,7 +8,9 @@ cmake_minimum_required(VERSION 3.25)
 #     one, named by them, failed where one of them failed, and run in one
 #     process, under the window manager each in its own; the cases of one
 #     parameter of a shared suite run as one test in one process, also
-#     under the window manager; the suites of a typed test show as one.
+#     under the window manager; the suites of a typed test show as one;
+#     the compositor's suites run in its session on its Wayland backend,
+#     on its desktop shell and the screen that a suite's name gives.
 #   UnknownSuiteFailsTheListing: a suite list naming no suite of the
 #     program, a shared suite without parameters, a long suite's count of cases to a test that is no number
 #     above zero, or a window manager's regex matching none, fails the
@@ -30,6 +32,8 @@ function(list_suites shared long wm_suites)
       -D "WM_LAUNCHER=${ROOT}/tests/with-window-manager.sh"
       -D "WM_NAME=UnderWindowManager"
       -D "WM_SUITES=${wm_suites}"
+      -D "COMPOSITOR_LAUNCHER=${ROOT}/tests/with-compositor.sh"
+      -D "COMPOSITOR_ONLY=OnTheCompositor,Screen640x480DesktopShell/Shell"
       -D "OUTPUT=${SCRATCH}/probe_suites.cmake"
       -P "${ROOT}/tests/cmake/ListSuites.cmake"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -65,7 +69,8 @@ if(CASE STREQUAL "EachOutcomeShowsInCTest")
     "Langs/Kept.*/English=Passed" "Langs/Kept.*/German=Passed"
     "UnderWindowManager/Langs/Kept.*/English=Passed" "UnderWindowManager/Langs/Kept.*/German=Passed"
     "Typed/0+1=Passed"
-    "UnderWindowManager/Skips=Skipped")
+    "UnderWindowManager/Skips=Skipped"
+    "OnTheCompositor=Passed" "Screen640x480DesktopShell/Shell=Passed")
   set(names "")
   foreach(pair IN LISTS expected)
     string(REPLACE "=" ";" pair "${pair}")

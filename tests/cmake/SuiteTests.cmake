@@ -20,7 +20,9 @@
 # WINDOW_MANAGER_ONLY need one (a maximised window) and run only there.
 # COMPOSITOR_ONLY suites run in a Wayland session nested in their display
 # (tests/with-compositor.sh), the toolkit on its Wayland backend
-# (GDK_BACKEND=wayland), and nowhere else.
+# (GDK_BACKEND=wayland), and nowhere else; one whose name holds
+# "DesktopShell" on the compositor's desktop shell, the others on its kiosk
+# shell.
 # A test that skipped a case and failed none shows as skipped. A suite list
 # that names no suite of the program fails the build after the program's
 # link (tests/cmake/ListSuites.cmake).

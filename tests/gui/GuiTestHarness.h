@@ -41,6 +41,9 @@ namespace guitest {
 ::testing::AssertionResult RepeatKey(wxWindow* window, int key);
 // Lets a held key go.
 ::testing::AssertionResult LetGoKey(wxWindow* window, int key);
+// The same where another window has taken the keyboard since, such as one
+// the test shows by itself: the release goes to that one.
+::testing::AssertionResult LetGoKey(GtkWindow* window, int key);
 
 // Presses the pointer's left button where the pointer is and lets it go,
 // and waits until the toolkit has handed the program the release: a window

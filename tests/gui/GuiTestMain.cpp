@@ -427,6 +427,11 @@ enum class KeyMove { Press, Release };
     return StrikeKey(TopWidget(window), key, wxMOD_NONE, {KeyMove::Release});
 }
 
+::testing::AssertionResult LetGoKey(GtkWindow* window, int key)
+{
+    return StrikeKey(GTK_WIDGET(window), key, wxMOD_NONE, {KeyMove::Release});
+}
+
 ::testing::AssertionResult Click()
 {
     const unsigned kLeft = 1;

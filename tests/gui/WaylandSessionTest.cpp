@@ -2,29 +2,37 @@
 // compositor, with an X server beside it (tests/with-compositor.sh nests
 // one in the test's X display). Started as the desktop menu starts it, with
 // both offered and no backend named, the program runs on X, where its
-// window comes back at the place stored; with no X server it runs on the
-// compositor. There, in-process (GDK_BACKEND=wayland), where no display
-// tells which keys are down: Up held on the studio field past several
-// repeats searches once, the studio shown at the release, and closing keeps
-// the stored place, which the compositor does not tell the program.
+// window comes back at the place stored; with the user's GDK_BACKEND=wayland
+// it runs on the compositor all the same, and with no X server too. There,
+// in-process (GDK_BACKEND=wayland), where no display tells which keys are
+// down: Up held on the studio field past several repeats searches once, the
+// studio shown at the release, also where another window takes the
+// keyboard before the release; and closing keeps the stored place, which
+// the compositor does not tell the program, and stores the view the user
+// switched to.
 #include "RunningProgram.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
+#include <wx/toolbar.h>
+#include <wx/xrc/xmlres.h>
 
 #include "DisplayView.h"
 #include "SimBusProgram.h"
@@ -41,6 +49,9 @@ const int kStoredX = 200;
 const int kStoredY = 150;
 // A studio that Up held reaches after several of the keyboard's repeats.
 const int kHeldPast = 4;
+// Pixels of the screen that a window of the program changes at least: its
+// compact view is larger.
+const size_t kWindowPixels = 200 * 200;
 
 // The program's own command in a process of its own, started from the
 // working directory (which holds the resource file) as the desktop starts
@@ -142,6 +153,25 @@ public:
         return found;
     }
 
+    // The screen's pixels, as the display shows them.
+    std::vector<unsigned long> Pixels() const
+    {
+        const int screen = DefaultScreen(m_display);
+        const int width = DisplayWidth(m_display, screen);
+        const int height = DisplayHeight(m_display, screen);
+        std::vector<unsigned long> pixels;
+        XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, static_cast<unsigned>(width),
+                                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+        if (!image)
+            return pixels;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                pixels.push_back(XGetPixel(image, x, y));
+        }
+        XDestroyImage(image);
+        return pixels;
+    }
+
     wxPoint Place(::Window window) const
     {
         int x = 0;
@@ -231,9 +261,52 @@ TEST_F(WaylandSessionTest, WithoutAnXServerTheProgramRunsOnTheCompositor)
     EXPECT_EQ(SearchesSince(0), std::vector<int>{1});
 }
 
+// Both offered, and the user's own GDK_BACKEND=wayland: the program's window
+// shows on the compositor, and none on the X display.
+TEST_F(WaylandSessionTest, WithBothOfferedTheUsersWaylandBackendKeepsTheProgramOnTheCompositor)
+{
+    ASSERT_NE(std::getenv("WAYLAND_DISPLAY"), nullptr) << "no compositor: run under tests/with-compositor.sh";
+    const XView x;
+    ASSERT_TRUE(x.IsThere());
+    // The compositor's output lies on the X display, all of its ground's
+    // colour while it shows no window (once a program of an earlier test has
+    // gone): a window on the compositor changes its pixels, as one on the X
+    // display over it would.
+    const auto changed = [&](unsigned long ground) {
+        const std::vector<unsigned long> pixels = x.Pixels();
+        return static_cast<size_t>(
+            std::count_if(pixels.begin(), pixels.end(), [&](unsigned long pixel) { return pixel != ground; }));
+    };
+    unsigned long ground = 0;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        const std::vector<unsigned long> pixels = x.Pixels();
+        ground = pixels.empty() ? 0 : pixels.front();
+        return !pixels.empty() &&
+               std::all_of(pixels.begin(), pixels.end(), [&](unsigned long pixel) { return pixel == ground; });
+    })) << "the screen never came to show no window";
+    ProgramProcess program(PrepareProgram({{"GDK_BACKEND", "wayland"}}));
+    ASSERT_TRUE(program.Started());
+    ::Window onX = None;
+    bool drawn = false;
+    // A window that changed the pixels on the X display is there by then.
+    ASSERT_TRUE(guitest::WaitFor(
+        [&] {
+            drawn = changed(ground) >= kWindowPixels;
+            onX = x.Shown(kTitle);
+            return drawn || onX != None || !program.Running();
+        },
+        kPatienceMs));
+    EXPECT_EQ(onX, None) << "the program's window is on the X display";
+    ASSERT_TRUE(program.Running()) << "the program ended with status " << program.ExitStatus();
+    EXPECT_TRUE(drawn) << "the compositor shows no window of the program";
+    ASSERT_TRUE(guitest::WaitFor([&] { return !SearchesSince(0).empty(); }, kPatienceMs));
+    EXPECT_EQ(SearchesSince(0), std::vector<int>{1});
+    EXPECT_EQ(x.Shown(kTitle), None) << "the program's window is on the X display";
+}
+
 // On the compositor, in-process: a held key is known from the program's own
 // key events alone.
-TEST_F(WaylandSessionTest, OnTheCompositorAHeldKeySearchesOnceAndClosingKeepsTheStoredPlace)
+TEST_F(WaylandSessionTest, OnTheCompositorAHeldKeySearchesOnceAndClosingKeepsThePlaceAndStoresTheView)
 {
     ASSERT_FALSE(GDK_IS_X11_DISPLAY(gdk_display_get_default())) << "the toolkit runs on X: GDK_BACKEND=wayland";
     // A unit at address 1 of every studio the field offers.
@@ -258,10 +331,66 @@ TEST_F(WaylandSessionTest, OnTheCompositorAHeldKeySearchesOnceAndClosingKeepsThe
     EXPECT_EQ(spin->GetValue(), shown);
     EXPECT_EQ(SearchesSince(mark), std::vector<int>{shown});
 
+    // The compact view, from the keyboard: Tab on to the view switch, Space.
+    wxToolBar* bar = Window()->GetToolBar();
+    GtkWidget* zoom = GTK_WIDGET(gtk_toolbar_get_nth_item(bar->GTKGetToolbar(), bar->GetToolPos(XRCID("IDC_ZOOM"))));
+    Press(WXK_TAB);
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
+        return focus && (focus == zoom || gtk_widget_is_ancestor(focus, zoom));
+    })) << "Tab from the studio field did not reach the view switch";
+    Press(WXK_SPACE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Window()->IsFullView(); })) << "the view did not switch";
+    Settle();
+
     CloseBox();
     EXPECT_EQ(StoredValue("X"), kStoredX);
     EXPECT_EQ(StoredValue("Y"), kStoredY);
     EXPECT_EQ(StoredValue("Studio"), shown);
+    EXPECT_EQ(StoredValue("FULL"), 0) << "the compact view the user chose is not stored";
+}
+
+// On the compositor, in-process: Up held on the studio field while another
+// window takes the keyboard, whose release then goes to that window; the
+// program searches once, the studio shown as it lost the keyboard.
+TEST_F(WaylandSessionTest, OnTheCompositorAKeyHeldAsAnotherWindowTakesTheKeyboardSearchesOnce)
+{
+    ASSERT_FALSE(GDK_IS_X11_DISPLAY(gdk_display_get_default())) << "the toolkit runs on X: GDK_BACKEND=wayland";
+    std::vector<std::string> units;
+    for (int studio = 1; studio <= 20; ++studio)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
+    Settle();
+    wxSpinCtrl* spin = StudioSelect();
+    spin->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
+        return focus && (focus == spin->GetHandle() || gtk_widget_is_ancestor(focus, spin->GetHandle()));
+    }));
+
+    const size_t mark = LogMark();
+    const int from = spin->GetValue();
+    ASSERT_TRUE(guitest::HoldKey(Window(), WXK_UP));
+    const bool repeated = guitest::WaitFor([&] { return spin->GetValue() >= from + 2; }, kPatienceMs);
+    // Another window of the desktop comes up and takes the keyboard.
+    const std::unique_ptr<GtkWidget, void (*)(GtkWidget*)> other(gtk_window_new(GTK_WINDOW_TOPLEVEL),
+                                                                 gtk_widget_destroy);
+    gtk_window_set_title(GTK_WINDOW(other.get()), "another window");
+    gtk_window_set_default_size(GTK_WINDOW(other.get()), 200, 100);
+    gtk_widget_show(other.get());
+    const bool taken = guitest::WaitFor([&] {
+        return gtk_window_has_toplevel_focus(GTK_WINDOW(other.get())) &&
+               !gtk_window_has_toplevel_focus(GTK_WINDOW(Window()->GetHandle()));
+    });
+    const int shown = spin->GetValue();
+    ASSERT_TRUE(guitest::LetGoKey(GTK_WINDOW(other.get()), WXK_UP));
+    ASSERT_TRUE(repeated) << "the held key stepped the field to " << spin->GetValue() << " only";
+    ASSERT_TRUE(taken) << "the other window never took the keyboard";
+
+    ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+    Settle();
+    EXPECT_EQ(spin->GetValue(), shown);
+    EXPECT_EQ(SearchesSince(mark), std::vector<int>{shown});
 }
 
 }  // namespace
