@@ -71,6 +71,12 @@ void CPageArea::OnScreen(bool onScreen)
 {
     if (!m_page || m_page->IsShown() == onScreen)
         return;
+    // The view comes back to where it started as the area left
+    // (AdjustScrollbars).
+    if (onScreen)
+        m_broughtBack = GetViewStart();
+    else
+        m_leftAt = GetViewStart();
     // The bars too: the toolkit restyles them with the page.
     ShowScrollBars(this, onScreen);
     // Shown, the page takes its place in the area's present size before the
@@ -82,12 +88,30 @@ void CPageArea::OnScreen(bool onScreen)
 
 void CPageArea::FitToLayout()
 {
-    // Out of sight, the page keeps its place and the area what it scrolls
-    // over, until it shows again.
+    // Out of sight, the page keeps its place until it shows again, in the
+    // area's room then.
     if (m_page && !m_page->IsShown())
         return;
     FitInside();
     Layout();
+}
+
+void CPageArea::AdjustScrollbars()
+{
+    wxScrolledWindow::AdjustScrollbars();
+    if (!m_leftAt || !m_page || !m_page->IsShown())
+        return;
+    // A view that the user or the focus scrolled meanwhile stays there.
+    if (GetViewStart() != m_broughtBack) {
+        m_leftAt.reset();
+        return;
+    }
+    // As near as the room and the page allow now; nearer as the room grows
+    // back.
+    Scroll(*m_leftAt);
+    m_broughtBack = GetViewStart();
+    if (m_broughtBack == *m_leftAt)
+        m_leftAt.reset();
 }
 
 wxSize CPageArea::ScrollBarRoom() const

@@ -7,8 +7,11 @@
 // only while its area is on the screen: the toolkit restyles every window
 // that shows, also on the notebook's pages out of sight, whenever the
 // focus moves on or off the unit tabs, which with many units the user
-// would wait for.
+// would wait for. A page that shows again is scrolled where the user left
+// it, or as near as its content now allows.
 #pragma once
+
+#include <optional>
 
 #include <wx/scrolwin.h>
 
@@ -43,6 +46,11 @@ public:
     // again.
     bool SendIdleEvents(wxIdleEvent& event) override;
 
+    // Sets the scroll bars to what the area scrolls over in its room, and
+    // brings the view of a page that shows again back to where it started
+    // as the page left the screen.
+    void AdjustScrollbars() override;
+
 private:
     // The area came on the screen or left it.
     void OnScreen(bool onScreen);
@@ -52,6 +60,16 @@ private:
     void OnPageLaidOut(wxCommandEvent& event);
 
     wxWindow* m_page = nullptr;
+    // Where the view started as the area left the screen, until it starts
+    // there again or is scrolled elsewhere. Out of sight, the area scrolls
+    // over nothing (its page hidden) in a room that its hidden scroll bars
+    // leave larger, and the view goes back to the start; shown again, the
+    // bars take their room back only once the toolkit places the area anew.
+    std::optional<wxPoint> m_leftAt;
+    // Where the view started as the area showed again, or was last brought
+    // back to: a view that starts elsewhere was scrolled by the user or to
+    // the focus.
+    wxPoint m_broughtBack;
 
     wxDECLARE_CLASS(CPageArea);
 };

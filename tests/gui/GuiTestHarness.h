@@ -51,6 +51,13 @@ namespace guitest {
 // focus, while keys struck meanwhile pass it.
 ::testing::AssertionResult Click();
 
+// A notch of the pointer's wheel: turned up or down, or tilted left or
+// right.
+enum class Wheel { Up, Down, Left, Right };
+// Turns the pointer's wheel one notch where the pointer is, and waits until
+// the toolkit has handed the program the scroll.
+::testing::AssertionResult TurnWheel(Wheel notch);
+
 // The harness's own application object.
 wxApp* HarnessApp();
 

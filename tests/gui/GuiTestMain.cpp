@@ -243,6 +243,26 @@ private:
         return TRUE;
     }
 
+    // The X button of a wheel's notch: 4 to 7 for up, down, left and
+    // right, also where the toolkit tells it as a smooth scroll.
+    static guint WheelButton(const GdkEventScroll& scroll)
+    {
+        switch (scroll.direction) {
+        case GDK_SCROLL_UP:
+            return 4;
+        case GDK_SCROLL_DOWN:
+            return 5;
+        case GDK_SCROLL_LEFT:
+            return 6;
+        case GDK_SCROLL_RIGHT:
+            return 7;
+        default:
+            if (scroll.delta_y != 0)
+                return scroll.delta_y < 0 ? 4 : 5;
+            return scroll.delta_x < 0 ? 6 : 7;
+        }
+    }
+
     static guint CodeOf(const GdkEvent& event)
     {
         switch (event.type) {
@@ -252,6 +272,8 @@ private:
         case GDK_BUTTON_PRESS:
         case GDK_BUTTON_RELEASE:
             return event.button.button;
+        case GDK_SCROLL:
+            return WheelButton(event.scroll);
         default:
             return 0;
         }
@@ -443,6 +465,19 @@ enum class KeyMove { Press, Release };
     if (WaitFor([&] { return release.Seen(); }))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the program was never handed the click's release";
+}
+
+::testing::AssertionResult TurnWheel(Wheel notch)
+{
+    const unsigned button = 4 + static_cast<unsigned>(notch);
+    Display* display = XDisplay();
+    InputWatch scroll("scroll-event", button);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+    if (WaitFor([&] { return scroll.Seen(); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the program was never handed the wheel's notch " << button;
 }
 
 void Yield()

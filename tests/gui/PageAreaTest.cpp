@@ -1,10 +1,17 @@
 // The page area on its own: the main window tells it among the windows of
 // its unit notebook by its own class, not by the scrolled window it is made
-// of; and a control that takes the focus comes into its view together with
-// the parts that the page draws apart from it.
+// of; a control that takes the focus comes into its view together with
+// the parts that the page draws apart from it; and its page and scroll bars
+// show only while the area is on the screen, also where the page was held
+// while its notebook was off the screen.
 #include "GuiTestHarness.h"
 
+#include <gtk/gtk.h>
+
+#include <string>
+
 #include <wx/button.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/uiaction.h>
@@ -64,6 +71,58 @@ TEST_F(PageAreaTest, ControlThatTakesTheFocusComesIntoViewWithItsParts)
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == button; }));
     EXPECT_TRUE(WaitFor([&] { return inView(button) && inView(part); }))
         << "the view starts at " << area->GetViewStart().x << " units";
+}
+
+// Which of the area's page and scroll bars show otherwise than shown says,
+// as the toolkit has them; the page shown also on the screen.
+std::string ShowingFaults(CPageArea* area, bool shown)
+{
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    const struct {
+        const char* name;
+        GtkWidget* widget;
+    } parts[] = {
+        {"page", area->Page()->GetHandle()},
+        {"vertical scroll bar", gtk_scrolled_window_get_vscrollbar(bars)},
+        {"horizontal scroll bar", gtk_scrolled_window_get_hscrollbar(bars)},
+    };
+    std::string faults;
+    for (const auto& part : parts) {
+        if (gtk_widget_get_visible(part.widget) != shown)
+            faults += std::string(part.name) + (shown ? " hidden; " : " shown; ");
+    }
+    if (shown && !gtk_widget_get_mapped(area->Page()->GetHandle()))
+        faults += "page not on the screen; ";
+    return faults;
+}
+
+// Two pages held while their notebook is hidden, then shown: only the page
+// of the notebook's selection shows, with its bars, as the selection goes
+// to the other page and back.
+TEST_F(PageAreaTest, PageAndScrollBarsShowOnlyWhileTheAreaIsOnTheScreen)
+{
+    auto* book = new wxNotebook(Frame(), wxID_ANY);
+    book->Hide();
+    CPageArea* areas[2] = {};
+    for (CPageArea*& area : areas) {
+        area = new CPageArea(book);
+        auto* page = new wxPanel(area);
+        page->SetMinSize(wxSize(800, 800));
+        area->Hold(page);
+        book->AddPage(area, "unit", area == areas[0]);
+    }
+    book->SetSize(Frame()->GetClientSize());
+    book->Show();
+    for (int shown : {0, 1, 0}) {
+        SCOPED_TRACE("page " + std::to_string(shown) + " selected");
+        book->SetSelection(static_cast<size_t>(shown));
+        ASSERT_TRUE(WaitForSettledLayout(Frame()));
+        for (int i : {0, 1}) {
+            std::string faults;
+            ASSERT_TRUE(WaitFor([&] { return (faults = ShowingFaults(areas[i], i == shown)).empty(); }))
+                << "page " << i << ": " << faults;
+        }
+    }
 }
 
 }  // namespace

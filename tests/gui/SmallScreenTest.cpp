@@ -11,8 +11,6 @@
 // and exits.
 #include "WindowFitFixture.h"
 
-#include <algorithm>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -20,7 +18,6 @@
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
-#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 using namespace programtest;
@@ -150,23 +147,6 @@ wxRect WholeOnScreen(wxWindow* control, wxWindow* page)
     return whole;
 }
 
-// Where a unit's tab is on the screen: the middle of the stretch of the row
-// of tabs that the notebook reports as that tab; none while the row does not
-// show it.
-std::optional<wxPoint> UnitTabCentre(wxNotebook* book, int tab)
-{
-    std::optional<wxRect> found;
-    for (int y = 0; y < std::min(book->GetSize().y, 48); y += 4) {
-        for (int x = 0; x < book->GetSize().x; ++x) {
-            if (book->HitTest(wxPoint(x, y)) == tab)
-                found = found ? found->Union(wxRect(x, y, 1, 1)) : wxRect(x, y, 1, 1);
-        }
-    }
-    if (!found)
-        return std::nullopt;
-    return book->ClientToScreen(wxPoint(found->x + found->width / 2, found->y + found->height / 2));
-}
-
 // With each page scrolled to its bottom right corner, a click on its unit's
 // tab and then Tab after Tab: each control of the page that takes the focus
 // comes whole into the page area's view, with the bar beside a spin button.
@@ -183,24 +163,7 @@ TEST_P(SmallScreenTest, EachControlThatTabFocusesComesWholeIntoView)
         ASSERT_NE(pages, nullptr);
         pages->Scroll(pages->GetVirtualSize().x, pages->GetVirtualSize().y);
         Settle();
-        // The pointer on the unit's tab once the row of tabs has stopped
-        // scrolling: it brings a tab that it showed only in part into view.
-        wxUIActionSimulator pointer;
-        ASSERT_TRUE(guitest::WaitFor([&] {
-            const std::optional<wxPoint> tab = UnitTabCentre(Notebook(), static_cast<int>(i));
-            if (tab && wxGetMousePosition() == *tab)
-                return true;
-            if (tab)
-                pointer.MouseMove(*tab);
-            return false;
-        })) << "the row of tabs does not show the unit's tab";
-        // A window manager hands the click on only once it has given the
-        // window the focus: a Tab struck before would pass the click, which
-        // then takes the focus back to the tabs.
-        ASSERT_TRUE(guitest::Click());
-        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == Notebook(); }))
-            << "the click left the focus on " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
-        ASSERT_EQ(Notebook()->GetSelection(), static_cast<int>(i)) << "the click selected another unit";
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(i));
         int stops = 0;
         for (;; ++stops) {
             ASSERT_LT(stops, 80) << "the focus goes round inside the page";

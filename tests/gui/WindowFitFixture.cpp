@@ -3,11 +3,13 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
 #include "ScreenPlaces.h"
@@ -394,6 +396,48 @@ void WindowFitFixture::ForEveryPageAndTab(const std::string& when, const std::fu
 wxScrolledWindow* WindowFitFixture::PageArea() const
 {
     return PageAreaOf(Window());
+}
+
+namespace {
+
+// Where a unit's tab is on the screen: the middle of the stretch of the row
+// of tabs that the notebook reports as that tab; none while the row does not
+// show it.
+std::optional<wxPoint> UnitTabCentre(wxNotebook* book, int tab)
+{
+    std::optional<wxRect> found;
+    for (int y = 0; y < std::min(book->GetSize().y, 48); y += 4) {
+        for (int x = 0; x < book->GetSize().x; ++x) {
+            if (book->HitTest(wxPoint(x, y)) == tab)
+                found = found ? found->Union(wxRect(x, y, 1, 1)) : wxRect(x, y, 1, 1);
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    return book->ClientToScreen(wxPoint(found->x + found->width / 2, found->y + found->height / 2));
+}
+
+}  // namespace
+
+void WindowFitFixture::ClickUnitTab(size_t index)
+{
+    const int tab = static_cast<int>(index);
+    wxUIActionSimulator pointer;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        const std::optional<wxPoint> centre = UnitTabCentre(Notebook(), tab);
+        if (centre && wxGetMousePosition() == *centre)
+            return true;
+        if (centre)
+            pointer.MouseMove(*centre);
+        return false;
+    })) << "the row of tabs does not show the unit's tab";
+    // A window manager hands the click on only once it has given the
+    // window the focus: a key struck before would pass the click, which
+    // then takes the focus back to the tabs.
+    ASSERT_TRUE(guitest::Click());
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == Notebook(); }))
+        << "the click left the focus on " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
+    ASSERT_EQ(Notebook()->GetSelection(), tab) << "the click selected another unit";
 }
 
 std::string RectText(const wxRect& rect)

@@ -94,6 +94,11 @@ protected:
     void ForEveryPageAndTab(const std::string& when, const std::function<void(wxWindow* page)>& check);
     // The scrolled area of the device page the notebook shows.
     wxScrolledWindow* PageArea() const;
+    // A click on the unit tab of page index, as the user aims it: the pointer
+    // on the middle of the tab once the row of tabs has stopped scrolling
+    // (it brings a tab that it showed only in part into view); the page
+    // shows and the unit tabs have the keyboard's focus.
+    void ClickUnitTab(size_t index);
 
     size_t m_unitCount = 0;
 };

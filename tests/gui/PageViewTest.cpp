@@ -1,0 +1,279 @@
+// The unit pages of the running program, with a unit of every family, on a
+// screen smaller than a page: a page that the user scrolled, by the
+// keyboard or by the wheel, shows again as the user left it once its tab
+// comes back, whether the user went to another unit's tab and back by the
+// arrow keys or by clicks; and only the page in sight shows, with its
+// scroll bars, after the start, after tab switches and after a unit found
+// while another unit's page shows. The instantiation names the size of the
+// screen it needs; on any other screen its tests are skipped.
+#include "WindowFitFixture.h"
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include <wx/display.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
+#include <wx/uiaction.h>
+
+using namespace programtest;
+
+namespace {
+
+// A way from one unit's tab to another, with the focus on the unit tabs.
+struct TabWay {
+    const char* name;
+    bool click;
+};
+const TabWay kByKey{"by an arrow key", false};
+const TabWay kByClick{"by a click", true};
+
+std::string PointText(const wxPoint& point)
+{
+    return std::to_string(point.x) + "," + std::to_string(point.y);
+}
+
+// Where GTK shows widget on the screen.
+wxRect WidgetOnScreen(GtkWidget* widget)
+{
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+    int originX = 0;
+    int originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
+                  gtk_widget_get_allocated_height(widget));
+}
+
+// The far end of a scroll bar, in its area's scroll units.
+int FarEnd(GtkWidget* bar)
+{
+    GtkAdjustment* adjustment = gtk_range_get_adjustment(GTK_RANGE(bar));
+    return static_cast<int>(gtk_adjustment_get_upper(adjustment) - gtk_adjustment_get_page_size(adjustment));
+}
+
+class PageViewTest : public WindowFitFixture, public ::testing::WithParamInterface<wxSize> {
+protected:
+    void SetUp() override
+    {
+        WindowFitFixture::SetUp();
+        const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
+        const wxSize wanted = GetParam();
+        if (screen != wanted) {
+            GTEST_SKIP() << "needs a screen of " << wanted.x << "x" << wanted.y << " (VESK_SCREEN=" << wanted.x << "x"
+                         << wanted.y << " tests/own-display.sh ...), has " << screen.x << "x" << screen.y;
+        }
+    }
+
+    void StartOnScreen()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWith({kEveryFamily, true, 1, GetParam()}));
+        LetRecordsArrive();
+        Window()->Raise();
+    }
+
+    // Which pages and scroll bars show otherwise than they should, as the
+    // toolkit has them: the device page in sight on the screen and its
+    // area's scroll bars shown (each drawn as the view needs it), every
+    // other page and its bars hidden.
+    std::string ShowingFaults() const
+    {
+        std::string faults;
+        for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
+            const bool inSight = Notebook()->GetSelection() == static_cast<int>(i);
+            const std::string tab = Notebook()->GetPageText(i).utf8_string();
+            auto* area = GTK_SCROLLED_WINDOW(Notebook()->GetPage(i)->GetHandle());
+            GtkWidget* page = DevicePage(i)->GetHandle();
+            const struct {
+                const char* name;
+                GtkWidget* widget;
+            } parts[] = {
+                {"page", page},
+                {"vertical scroll bar", gtk_scrolled_window_get_vscrollbar(area)},
+                {"horizontal scroll bar", gtk_scrolled_window_get_hscrollbar(area)},
+            };
+            for (const auto& part : parts) {
+                if (gtk_widget_get_visible(part.widget) != inSight)
+                    faults += tab + ": " + part.name + (inSight ? " hidden" : " shown") + "; ";
+            }
+            if (inSight && !gtk_widget_get_mapped(page))
+                faults += tab + ": page in sight not on the screen; ";
+        }
+        return faults;
+    }
+
+    void AssertOnlyThePageInSightShows()
+    {
+        Settle();
+        std::string faults;
+        ASSERT_TRUE(guitest::WaitFor([&] { return (faults = ShowingFaults()).empty(); })) << faults;
+    }
+
+    // The last unit falls silent and answers again while another unit's
+    // page shows: its new page comes last, out of sight.
+    void FindTheLastUnitAgain()
+    {
+        SimBus::Unit* silenced = bus.FindUnit(static_cast<uint8_t>(FitUnits().back().address));
+        ASSERT_NE(silenced, nullptr);
+        silenced->silent = true;
+        ASSERT_TRUE(RunUntil([&] { return Notebook()->GetPageCount() == m_unitCount - 1; }));
+        silenced->silent = false;
+        ASSERT_TRUE(RunUntil([&] { return Notebook()->GetPageCount() == m_unitCount; }));
+    }
+
+    // Goes to the unit tab of page index the way given.
+    void GoToTab(const TabWay& way, size_t index)
+    {
+        if (way.click) {
+            ASSERT_NO_FATAL_FAILURE(ClickUnitTab(index));
+            return;
+        }
+        ASSERT_EQ(wxWindow::FindFocus(), Notebook()) << "the unit tabs do not have the focus";
+        const int from = Notebook()->GetSelection();
+        Press(static_cast<int>(index) > from ? WXK_RIGHT : WXK_LEFT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Notebook()->GetSelection() == static_cast<int>(index); }))
+            << "the key went from unit tab " << from << " to " << Notebook()->GetSelection();
+    }
+
+    // The wheel turned over bar of area, one notch after the other, until
+    // the view starts at the bar's far end.
+    void WheelToTheEnd(wxScrolledWindow* area, GtkWidget* bar, guitest::Wheel notch)
+    {
+        const auto along = [&] {
+            const wxPoint start = area->GetViewStart();
+            return notch == guitest::Wheel::Down ? start.y : start.x;
+        };
+        const wxRect rect = WidgetOnScreen(bar);
+        const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
+        wxUIActionSimulator().MouseMove(middle);
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxGetMousePosition() == middle; }));
+        for (int notches = 0; along() < FarEnd(bar); ++notches) {
+            ASSERT_LT(notches, 200) << "the wheel never took the view to the end";
+            const int before = along();
+            ASSERT_TRUE(guitest::TurnWheel(notch));
+            ASSERT_TRUE(guitest::WaitFor([&] { return along() != before; })) << "the wheel did not scroll";
+        }
+    }
+
+    // The first unit's page, in area, which shows control, left for the
+    // second unit's page and back, each way: it shows again as it was, and
+    // so does the second page, which is never scrolled.
+    void ExpectShownAgainAsLeft(wxScrolledWindow* area, wxWindow* control)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+        Settle();
+        const wxPoint start = area->GetViewStart();
+        const wxRect place = ScreenRect(control);
+        wxScrolledWindow* other = nullptr;
+        wxPoint otherStart;
+        for (const TabWay& away : {kByKey, kByClick}) {
+            for (const TabWay& back : {kByKey, kByClick}) {
+                SCOPED_TRACE(std::string("away ") + away.name + ", back " + back.name);
+                ASSERT_NO_FATAL_FAILURE(GoToTab(away, 1));
+                Settle();
+                if (!other) {
+                    other = PageArea();
+                    otherStart = other->GetViewStart();
+                }
+                EXPECT_EQ(PageArea(), other);
+                EXPECT_EQ(PointText(other->GetViewStart()), PointText(otherStart)) << "the second page's view start";
+                ASSERT_NO_FATAL_FAILURE(GoToTab(back, 0));
+                Settle();
+                EXPECT_EQ(PointText(area->GetViewStart()), PointText(start)) << "the view start, in scroll units";
+                EXPECT_EQ(RectText(ScreenRect(control)), RectText(place)) << Describe(control);
+                EXPECT_EQ(ShowingFaults(), "");
+            }
+        }
+    }
+};
+
+// The first unit's page scrolled by the keyboard to its last stop, then by
+// the wheel over its scroll bars to its far corner, and each time left for
+// the second unit's page and back.
+TEST_P(PageViewTest, ScrolledPageShowsAgainAsTheUserLeftIt)
+{
+    StartOnScreen();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    wxScrolledWindow* area = PageArea();
+    ASSERT_NE(area, nullptr);
+    // Tab goes through the page's stops and off it; Shift+Tab comes back
+    // to the last, far down the page.
+    wxWindow* last = nullptr;
+    for (int stops = 0;; ++stops) {
+        ASSERT_LT(stops, 80) << "the focus goes round inside the page";
+        wxWindow* before = wxWindow::FindFocus();
+        Press(WXK_TAB);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }));
+        wxWindow* focus = wxWindow::FindFocus();
+        if (!focus || !area->IsDescendant(focus))
+            break;
+        last = focus;
+    }
+    ASSERT_NE(last, nullptr) << "Tab never brought the focus onto the page";
+    Press(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == last; }))
+        << "Shift+Tab went to " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
+    Settle();
+    ASSERT_GT(area->GetViewStart().y, 0) << "the last stop " << Describe(last) << " lies in the page's first view";
+    {
+        SCOPED_TRACE("scrolled by Tab");
+        ExpectShownAgainAsLeft(area, last);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, gtk_scrolled_window_get_vscrollbar(bars), guitest::Wheel::Down));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, gtk_scrolled_window_get_hscrollbar(bars), guitest::Wheel::Right));
+    Settle();
+    {
+        SCOPED_TRACE("scrolled by the wheel to the far corner");
+        ExpectShownAgainAsLeft(area, last);
+    }
+}
+
+// After the start, after switches by click and by key, and after a unit
+// found again while another unit's page shows: only the page in sight
+// shows, with its scroll bars.
+TEST_P(PageViewTest, OnlyThePageInSightShowsWithItsScrollBars)
+{
+    StartOnScreen();
+    ASSERT_FALSE(HasFailure());
+    {
+        SCOPED_TRACE("after the start");
+        ASSERT_NO_FATAL_FAILURE(AssertOnlyThePageInSightShows());
+    }
+    const struct {
+        const char* name;
+        const TabWay& way;
+        size_t tab;
+    } switches[] = {
+        {"after a click on a tab", kByClick, 2},
+        {"after Right", kByKey, 3},
+        {"after Left", kByKey, 2},
+    };
+    for (const auto& change : switches) {
+        SCOPED_TRACE(change.name);
+        ASSERT_NO_FATAL_FAILURE(GoToTab(change.way, change.tab));
+        ASSERT_NO_FATAL_FAILURE(AssertOnlyThePageInSightShows());
+    }
+    ASSERT_NO_FATAL_FAILURE(FindTheLastUnitAgain());
+    ASSERT_EQ(Notebook()->GetSelection(), 2);
+    {
+        SCOPED_TRACE("after a unit found out of sight");
+        ASSERT_NO_FATAL_FAILURE(AssertOnlyThePageInSightShows());
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(m_unitCount - 1));
+    {
+        SCOPED_TRACE("after a click on the found unit's tab");
+        ASSERT_NO_FATAL_FAILURE(AssertOnlyThePageInSightShows());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen800x600, PageViewTest, ::testing::Values(wxSize(800, 600)));
+
+}  // namespace
