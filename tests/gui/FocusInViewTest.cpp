@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include <wx/display.h>
 #include <wx/notebook.h>
 
 #include "app/PageArea.h"
@@ -28,33 +27,15 @@ protected:
     void SetUp() override
     {
         KeyboardTest::SetUp();
-        const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
-        const wxSize wanted = GetParam();
-        if (screen != wanted) {
-            GTEST_SKIP() << "needs a screen of " << wanted.x << "x" << wanted.y << " (VESK_SCREEN=" << wanted.x << "x"
-                         << wanted.y << " tests/own-display.sh ...), has " << screen.x << "x" << screen.y;
-        }
-    }
-
-    // Where widget lies on the screen, also where that is off the screen.
-    static wxRect ScreenRect(GtkWidget* widget)
-    {
-        GtkWidget* top = gtk_widget_get_toplevel(widget);
-        int x = 0;
-        int y = 0;
-        gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
-        int originX = 0;
-        int originY = 0;
-        gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
-        return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
-                      gtk_widget_get_allocated_height(widget));
+        if (const std::string other = guitest::OtherScreen(GetParam()); !other.empty())
+            GTEST_SKIP() << other;
     }
 
     static wxRect View(CPageArea* area) { return wxRect(area->ClientToScreen(wxPoint(0, 0)), area->GetClientSize()); }
 
     static std::string Describe(GtkWidget* widget, CPageArea* area)
     {
-        const wxRect rect = ScreenRect(widget);
+        const wxRect rect = guitest::WidgetOnScreen(widget);
         const wxRect view = View(area);
         return std::string(G_OBJECT_TYPE_NAME(widget)) + " at " + std::to_string(rect.x) + "," +
                std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" + std::to_string(rect.height) +
@@ -76,7 +57,7 @@ protected:
             if (!focus || !gtk_widget_is_ancestor(focus, area->GetHandle()))
                 return buttons;
             SCOPED_TRACE("step " + std::to_string(step + 1));
-            EXPECT_TRUE(guitest::WaitFor([&] { return View(area).Contains(ScreenRect(focus)); }))
+            EXPECT_TRUE(guitest::WaitFor([&] { return View(area).Contains(guitest::WidgetOnScreen(focus)); }))
                 << Describe(focus, area);
             GtkWidget* list = gtk_widget_get_ancestor(focus, GTK_TYPE_COMBO_BOX);
             if (list && GTK_IS_TOGGLE_BUTTON(focus))

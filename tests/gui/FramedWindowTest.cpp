@@ -22,12 +22,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
-        const wxSize wanted = GetParam();
-        if (screen != wanted) {
-            GTEST_SKIP() << "needs a screen of " << wanted.x << "x" << wanted.y << " (VESK_SCREEN=" << wanted.x << "x"
-                         << wanted.y << " tests/own-display.sh ...), has " << screen.x << "x" << screen.y;
-        }
+        if (const std::string other = guitest::OtherScreen(GetParam()); !other.empty())
+            GTEST_SKIP() << other;
     }
 
     // The window manager's decorations, as far as the window knows them.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include <wx/string.h>
 #include <wx/window.h>
 
+typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;
 
 namespace guitest {
@@ -44,6 +46,13 @@ namespace guitest {
 // The same where another window has taken the keyboard since, such as one
 // the test shows by itself: the release goes to that one.
 ::testing::AssertionResult LetGoKey(GtkWindow* window, int key);
+
+// Why a test meant for a screen of wanted cannot run on the display's
+// screen, naming how to give it one; empty where the screen is of that
+// size.
+std::string OtherScreen(const wxSize& wanted);
+// Where GTK shows widget on the screen, also where that lies off it.
+wxRect WidgetOnScreen(GtkWidget* widget);
 
 // Presses the pointer's left button where the pointer is and lets it go,
 // and waits until the toolkit has handed the program the release: a window

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -188,6 +189,29 @@ void EnsureResourceHandlers()
 wxApp* HarnessApp()
 {
     return g_harnessApp;
+}
+
+std::string OtherScreen(const wxSize& wanted)
+{
+    const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
+    if (screen == wanted)
+        return {};
+    const std::string size = std::to_string(wanted.x) + "x" + std::to_string(wanted.y);
+    return "needs a screen of " + size + " (VESK_SCREEN=" + size + " tests/own-display.sh ...), has " +
+           std::to_string(screen.x) + "x" + std::to_string(screen.y);
+}
+
+wxRect WidgetOnScreen(GtkWidget* widget)
+{
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+    int originX = 0;
+    int originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
+                  gtk_widget_get_allocated_height(widget));
 }
 
 wxString HomeDir()

@@ -75,16 +75,7 @@ protected:
     // inside a control.
     wxRect ScreenRectOf(GtkWidget* widget) const
     {
-        GtkWidget* top = gtk_widget_get_toplevel(widget);
-        int x = 0;
-        int y = 0;
-        gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
-        int originX = 0;
-        int originY = 0;
-        gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
-        const wxRect rect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
-                          gtk_widget_get_allocated_height(widget));
-        return rect.Intersect(wxRect(wxGetDisplaySize()));
+        return guitest::WidgetOnScreen(widget).Intersect(wxRect(wxGetDisplaySize()));
     }
 
     CFamilyDevicePage* UnitPage(size_t index) const { return dynamic_cast<CFamilyDevicePage*>(DevicePage(index)); }

@@ -12,7 +12,6 @@
 
 #include <string>
 
-#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/uiaction.h>
@@ -34,20 +33,6 @@ std::string PointText(const wxPoint& point)
     return std::to_string(point.x) + "," + std::to_string(point.y);
 }
 
-// Where GTK shows widget on the screen.
-wxRect WidgetOnScreen(GtkWidget* widget)
-{
-    GtkWidget* top = gtk_widget_get_toplevel(widget);
-    int x = 0;
-    int y = 0;
-    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
-    int originX = 0;
-    int originY = 0;
-    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
-    return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(widget),
-                  gtk_widget_get_allocated_height(widget));
-}
-
 // The far end of a scroll bar, in its area's scroll units.
 int FarEnd(GtkWidget* bar)
 {
@@ -60,12 +45,8 @@ protected:
     void SetUp() override
     {
         WindowFitFixture::SetUp();
-        const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
-        const wxSize wanted = GetParam();
-        if (screen != wanted) {
-            GTEST_SKIP() << "needs a screen of " << wanted.x << "x" << wanted.y << " (VESK_SCREEN=" << wanted.x << "x"
-                         << wanted.y << " tests/own-display.sh ...), has " << screen.x << "x" << screen.y;
-        }
+        if (const std::string other = guitest::OtherScreen(GetParam()); !other.empty())
+            GTEST_SKIP() << other;
     }
 
     void StartOnScreen()
@@ -146,7 +127,7 @@ protected:
             const wxPoint start = area->GetViewStart();
             return notch == guitest::Wheel::Down ? start.y : start.x;
         };
-        const wxRect rect = WidgetOnScreen(bar);
+        const wxRect rect = guitest::WidgetOnScreen(bar);
         const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
         wxUIActionSimulator().MouseMove(middle);
         ASSERT_TRUE(guitest::WaitFor([&] { return wxGetMousePosition() == middle; }));

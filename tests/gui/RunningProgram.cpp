@@ -1,5 +1,7 @@
 #include "RunningProgram.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <wx/spinctrl.h>
 
 #include "app/FlashDevice.h"
+#include "app/MainToolBar.h"
 #include "comm/TestClock.h"
 #include "units/FamilyDevicePage.h"
 #include "units/UnitFamilies.h"
@@ -158,6 +161,36 @@ std::vector<int> RunningProgramTest::SearchesSince(size_t mark) const
         burstStudio = studio;
     }
     return searches;
+}
+
+void RunningProgramTest::StartWithStudioFieldFocused(const std::vector<int>& studios, const std::string& moreConfig)
+{
+    std::vector<std::string> units;
+    for (const int studio : studios)
+        units.push_back("1:" + std::to_string(studio) + ":20:1");
+    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1, {}, moreConfig));
+    Settle();
+    FocusStudioField();
+}
+
+void RunningProgramTest::FocusStudioField()
+{
+    StudioSelect()->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(StudioSelect()); }));
+}
+
+bool RunningProgramTest::Focused(wxWindow* control) const
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
+    return focus && (focus == control->GetHandle() || gtk_widget_is_ancestor(focus, control->GetHandle()));
+}
+
+std::vector<int> RunningProgramTest::EveryStudio()
+{
+    std::vector<int> studios;
+    for (int studio = CMainToolBar::kFirstStudio; studio <= CMainToolBar::kLastStudio; ++studio)
+        studios.push_back(studio);
+    return studios;
 }
 
 ::testing::AssertionResult RunningProgramTest::HoldUpOnStudioPast(int steps)

@@ -48,6 +48,15 @@ protected:
     // address 0, one after the other on the line; a burst that turns to
     // another studio is that studio's search.
     std::vector<int> SearchesSince(size_t mark) const;
+    // Starts the bus with a unit at address 1 of each of the studios, then
+    // the program on studio 1 searching that address alone, as StartRunning;
+    // once it shows its page, the studio field takes the focus.
+    void StartWithStudioFieldFocused(const std::vector<int>& studios, const std::string& moreConfig = "");
+    void FocusStudioField();
+    // Whether the keyboard's focus lies on control or a part of it.
+    bool Focused(wxWindow* control) const;
+    // Every studio the field offers.
+    static std::vector<int> EveryStudio();
     // Up held on the studio field, which has the focus, until it has
     // stepped steps on, then let go.
     ::testing::AssertionResult HoldUpOnStudioPast(int steps);

@@ -29,12 +29,8 @@ protected:
     void SetUp() override
     {
         WindowFitFixture::SetUp();
-        const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
-        const wxSize wanted = GetParam().screen;
-        if (screen != wanted) {
-            GTEST_SKIP() << "needs a screen of " << wanted.x << "x" << wanted.y << " (VESK_SCREEN=" << wanted.x << "x"
-                         << wanted.y << " tests/own-display.sh ...), has " << screen.x << "x" << screen.y;
-        }
+        if (const std::string other = guitest::OtherScreen(GetParam().screen); !other.empty())
+            GTEST_SKIP() << other;
     }
 
     static void TearDownTestSuite() { EndKeptRun(); }

@@ -522,39 +522,6 @@ protected:
     // A key pressed and let go once the window holds the keyboard's focus,
     // handled by the program.
     void Press(int key, int modifiers = wxMOD_NONE) { ASSERT_TRUE(guitest::TypeKey(Window(), key, modifiers)); }
-
-    bool Focused(wxWindow* control) const
-    {
-        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
-        return focus && (focus == control->GetHandle() || gtk_widget_is_ancestor(focus, control->GetHandle()));
-    }
-
-    // The program on a unit at address 1 of each of the studios, searching
-    // that address alone, once the studio field has the focus.
-    void StartWithStudioFieldFocused(const std::vector<int>& studios)
-    {
-        std::vector<std::string> units;
-        for (const int studio : studios)
-            units.push_back("1:" + std::to_string(studio) + ":20:1");
-        ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
-        Settle();
-        FocusStudioField();
-    }
-
-    void FocusStudioField()
-    {
-        StudioSelect()->SetFocus();
-        ASSERT_TRUE(guitest::WaitFor([&] { return Focused(StudioSelect()); }));
-    }
-
-    // Every studio the field offers.
-    static std::vector<int> EveryStudio()
-    {
-        std::vector<int> studios;
-        for (int studio = 1; studio <= 20; ++studio)
-            studios.push_back(studio);
-        return studios;
-    }
 };
 
 TEST_F(ToolbarKeySearchTest, EachKeyOnASettingSearchesOnce)

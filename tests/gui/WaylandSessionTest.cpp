@@ -309,19 +309,9 @@ TEST_F(WaylandSessionTest, WithBothOfferedTheUsersWaylandBackendKeepsTheProgramO
 TEST_F(WaylandSessionTest, OnTheCompositorAHeldKeySearchesOnceAndClosingKeepsThePlaceAndStoresTheView)
 {
     ASSERT_FALSE(GDK_IS_X11_DISPLAY(gdk_display_get_default())) << "the toolkit runs on X: GDK_BACKEND=wayland";
-    // A unit at address 1 of every studio the field offers.
-    std::vector<std::string> units;
-    for (int studio = 1; studio <= 20; ++studio)
-        units.push_back("1:" + std::to_string(studio) + ":20:1");
-    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1, {},
-                             "X=" + std::to_string(kStoredX) + "\nY=" + std::to_string(kStoredY) + "\n"));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused(
+        EveryStudio(), "X=" + std::to_string(kStoredX) + "\nY=" + std::to_string(kStoredY) + "\n"));
     wxSpinCtrl* spin = StudioSelect();
-    spin->SetFocus();
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
-        return focus && (focus == spin->GetHandle() || gtk_widget_is_ancestor(focus, spin->GetHandle()));
-    }));
 
     const size_t mark = LogMark();
     ASSERT_TRUE(HoldUpOnStudioPast(kHeldPast));
@@ -356,17 +346,8 @@ TEST_F(WaylandSessionTest, OnTheCompositorAHeldKeySearchesOnceAndClosingKeepsThe
 TEST_F(WaylandSessionTest, OnTheCompositorAKeyHeldAsAnotherWindowTakesTheKeyboardSearchesOnce)
 {
     ASSERT_FALSE(GDK_IS_X11_DISPLAY(gdk_display_get_default())) << "the toolkit runs on X: GDK_BACKEND=wayland";
-    std::vector<std::string> units;
-    for (int studio = 1; studio <= 20; ++studio)
-        units.push_back("1:" + std::to_string(studio) + ":20:1");
-    ASSERT_TRUE(StartRunning(units, 1, true, 1, 1));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused(EveryStudio()));
     wxSpinCtrl* spin = StudioSelect();
-    spin->SetFocus();
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
-        return focus && (focus == spin->GetHandle() || gtk_widget_is_ancestor(focus, spin->GetHandle()));
-    }));
 
     const size_t mark = LogMark();
     const int from = spin->GetValue();
