@@ -225,6 +225,11 @@ void OnUnmapped(GtkWidget*, gpointer data)
     (*static_cast<ScreenWatch*>(data))(false);
 }
 
+void DeleteScreenWatch(gpointer data, GClosure*)
+{
+    delete static_cast<ScreenWatch*>(data);
+}
+
 // The text of a spin button read as a value, where it holds no number: the
 // value the button holds. Elsewhere the toolkit reads the text itself.
 gint OnSpinInput(GtkSpinButton* spin, gdouble* value, gpointer)
@@ -236,11 +241,6 @@ gint OnSpinInput(GtkSpinButton* spin, gdouble* value, gpointer)
         return FALSE;
     *value = gtk_adjustment_get_value(gtk_spin_button_get_adjustment(spin));
     return TRUE;
-}
-
-void DeleteScreenWatch(gpointer data, GClosure*)
-{
-    delete static_cast<ScreenWatch*>(data);
 }
 
 // Adds where a shown child of a window lies to the rectangle at data: the

@@ -54,6 +54,11 @@ std::string OtherScreen(const wxSize& wanted);
 // Where GTK shows widget on the screen, also where that lies off it.
 wxRect WidgetOnScreen(GtkWidget* widget);
 
+// What of a page area's page and scroll bars shows otherwise than inSight
+// says, as GTK has them, each named and followed by "; "; the page in sight
+// also on the screen. Empty where all show as they should.
+std::string PageShowingFaults(wxWindow* area, wxWindow* page, bool inSight);
+
 // Presses the pointer's left button where the pointer is and lets it go,
 // and waits until the toolkit has handed the program the release: a window
 // manager holds a click on a window until it has given that window the

@@ -214,6 +214,27 @@ wxRect WidgetOnScreen(GtkWidget* widget)
                   gtk_widget_get_allocated_height(widget));
 }
 
+std::string PageShowingFaults(wxWindow* area, wxWindow* page, bool inSight)
+{
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    const struct {
+        const char* name;
+        GtkWidget* widget;
+    } parts[] = {
+        {"page", page->GetHandle()},
+        {"vertical scroll bar", gtk_scrolled_window_get_vscrollbar(bars)},
+        {"horizontal scroll bar", gtk_scrolled_window_get_hscrollbar(bars)},
+    };
+    std::string faults;
+    for (const auto& part : parts) {
+        if (gtk_widget_get_visible(part.widget) != inSight)
+            faults += std::string(part.name) + (inSight ? " hidden; " : " shown; ");
+    }
+    if (inSight && !gtk_widget_get_mapped(page->GetHandle()))
+        faults += "page in sight not on the screen; ";
+    return faults;
+}
+
 wxString HomeDir()
 {
     return g_home;
@@ -478,15 +499,25 @@ enum class KeyMove { Press, Release };
     return StrikeKey(GTK_WIDGET(window), key, wxMOD_NONE, {KeyMove::Release});
 }
 
+namespace {
+
+// Presses the pointer's button and lets it go where the pointer is; whether
+// GTK then emitted signal for that button.
+bool PressButton(unsigned button, const char* signal)
+{
+    Display* display = XDisplay();
+    InputWatch handed(signal, button);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+    return WaitFor([&] { return handed.Seen(); });
+}
+
+}  // namespace
+
 ::testing::AssertionResult Click()
 {
-    const unsigned kLeft = 1;
-    Display* display = XDisplay();
-    InputWatch release("button-release-event", kLeft);
-    XTestFakeButtonEvent(display, kLeft, True, CurrentTime);
-    XTestFakeButtonEvent(display, kLeft, False, CurrentTime);
-    XFlush(display);
-    if (WaitFor([&] { return release.Seen(); }))
+    if (PressButton(1, "button-release-event"))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the program was never handed the click's release";
 }
@@ -494,12 +525,7 @@ enum class KeyMove { Press, Release };
 ::testing::AssertionResult TurnWheel(Wheel notch)
 {
     const unsigned button = 4 + static_cast<unsigned>(notch);
-    Display* display = XDisplay();
-    InputWatch scroll("scroll-event", button);
-    XTestFakeButtonEvent(display, button, True, CurrentTime);
-    XTestFakeButtonEvent(display, button, False, CurrentTime);
-    XFlush(display);
-    if (WaitFor([&] { return scroll.Seen(); }))
+    if (PressButton(button, "scroll-event"))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the program was never handed the wheel's notch " << button;
 }

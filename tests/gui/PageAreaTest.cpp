@@ -6,8 +6,6 @@
 // while its notebook was off the screen.
 #include "GuiTestHarness.h"
 
-#include <gtk/gtk.h>
-
 #include <string>
 
 #include <wx/button.h>
@@ -73,29 +71,6 @@ TEST_F(PageAreaTest, ControlThatTakesTheFocusComesIntoViewWithItsParts)
         << "the view starts at " << area->GetViewStart().x << " units";
 }
 
-// Which of the area's page and scroll bars show otherwise than shown says,
-// as the toolkit has them; the page shown also on the screen.
-std::string ShowingFaults(CPageArea* area, bool shown)
-{
-    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
-    const struct {
-        const char* name;
-        GtkWidget* widget;
-    } parts[] = {
-        {"page", area->Page()->GetHandle()},
-        {"vertical scroll bar", gtk_scrolled_window_get_vscrollbar(bars)},
-        {"horizontal scroll bar", gtk_scrolled_window_get_hscrollbar(bars)},
-    };
-    std::string faults;
-    for (const auto& part : parts) {
-        if (gtk_widget_get_visible(part.widget) != shown)
-            faults += std::string(part.name) + (shown ? " hidden; " : " shown; ");
-    }
-    if (shown && !gtk_widget_get_mapped(area->Page()->GetHandle()))
-        faults += "page not on the screen; ";
-    return faults;
-}
-
 // Two pages held while their notebook is hidden, then shown: only the page
 // of the notebook's selection shows, with its bars, as the selection goes
 // to the other page and back.
@@ -119,8 +94,10 @@ TEST_F(PageAreaTest, PageAndScrollBarsShowOnlyWhileTheAreaIsOnTheScreen)
         ASSERT_TRUE(WaitForSettledLayout(Frame()));
         for (int i : {0, 1}) {
             std::string faults;
-            ASSERT_TRUE(WaitFor([&] { return (faults = ShowingFaults(areas[i], i == shown)).empty(); }))
-                << "page " << i << ": " << faults;
+            ASSERT_TRUE(WaitFor([&] {
+                return (faults = PageShowingFaults(areas[i], areas[i]->Page(), i == shown)).empty();
+            })) << "page "
+                << i << ": " << faults;
         }
     }
 }

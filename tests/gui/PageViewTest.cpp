@@ -66,22 +66,9 @@ protected:
         for (size_t i = 0; i < Notebook()->GetPageCount(); ++i) {
             const bool inSight = Notebook()->GetSelection() == static_cast<int>(i);
             const std::string tab = Notebook()->GetPageText(i).utf8_string();
-            auto* area = GTK_SCROLLED_WINDOW(Notebook()->GetPage(i)->GetHandle());
-            GtkWidget* page = DevicePage(i)->GetHandle();
-            const struct {
-                const char* name;
-                GtkWidget* widget;
-            } parts[] = {
-                {"page", page},
-                {"vertical scroll bar", gtk_scrolled_window_get_vscrollbar(area)},
-                {"horizontal scroll bar", gtk_scrolled_window_get_hscrollbar(area)},
-            };
-            for (const auto& part : parts) {
-                if (gtk_widget_get_visible(part.widget) != inSight)
-                    faults += tab + ": " + part.name + (inSight ? " hidden" : " shown") + "; ";
-            }
-            if (inSight && !gtk_widget_get_mapped(page))
-                faults += tab + ": page in sight not on the screen; ";
+            const std::string wrong = guitest::PageShowingFaults(Notebook()->GetPage(i), DevicePage(i), inSight);
+            if (!wrong.empty())
+                faults += tab + ": " + wrong;
         }
         return faults;
     }

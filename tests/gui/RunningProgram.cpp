@@ -181,8 +181,13 @@ void RunningProgramTest::FocusStudioField()
 
 bool RunningProgramTest::Focused(wxWindow* control) const
 {
+    return Focused(control->GetHandle());
+}
+
+bool RunningProgramTest::Focused(GtkWidget* widget) const
+{
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
-    return focus && (focus == control->GetHandle() || gtk_widget_is_ancestor(focus, control->GetHandle()));
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
 }
 
 std::vector<int> RunningProgramTest::EveryStudio()

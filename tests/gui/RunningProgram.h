@@ -55,6 +55,7 @@ protected:
     void FocusStudioField();
     // Whether the keyboard's focus lies on control or a part of it.
     bool Focused(wxWindow* control) const;
+    bool Focused(GtkWidget* widget) const;
     // Every studio the field offers.
     static std::vector<int> EveryStudio();
     // Up held on the studio field, which has the focus, until it has

@@ -325,10 +325,8 @@ TEST_F(WaylandSessionTest, OnTheCompositorAHeldKeySearchesOnceAndClosingKeepsThe
     wxToolBar* bar = Window()->GetToolBar();
     GtkWidget* zoom = GTK_WIDGET(gtk_toolbar_get_nth_item(bar->GTKGetToolbar(), bar->GetToolPos(XRCID("IDC_ZOOM"))));
     Press(WXK_TAB);
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(Window()->GetHandle()));
-        return focus && (focus == zoom || gtk_widget_is_ancestor(focus, zoom));
-    })) << "Tab from the studio field did not reach the view switch";
+    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(zoom); }))
+        << "Tab from the studio field did not reach the view switch";
     Press(WXK_SPACE);
     ASSERT_TRUE(guitest::WaitFor([&] { return !Window()->IsFullView(); })) << "the view did not switch";
     Settle();

@@ -5,9 +5,10 @@
 # directory, an X display without a window manager (tests/own-display.sh).
 # The tool must end by itself with status 0 within a patience far beyond
 # any load, and print the three lines the script reads, each a time above
-# zero and below the run's; the bus's log must show the search of studio 1, then the first
-# click's of studio 2, then the later click's of studio 3, and each click's
-# figure must fit between the search before it and its own.
+# zero and below the run's; the bus's log must show the search of studio 1,
+# then the first click's of studio 2, then the later click's of studio 3,
+# and each click's figure must fit between the search before it and its
+# own.
 # Usage: window-times-test.sh UNITS SOURCE_DIR VESK_WINDOWTIMES VESK_SIMBUS
 units=$1
 source_dir=$2
