@@ -161,15 +161,18 @@ void CFocusKeeper::FollowStop(wxWindow* old, wxWindow* now)
         now->SetFocus();
 }
 
-std::optional<wxRect> CFocusKeeper::ExtentToShow(wxWindow* area)
+wxWindow* CFocusKeeper::FocusHolderIn(wxWindow* area)
+{
+    wxWindow* focus = FocusHolderBelow(area);
+    return focus == area ? nullptr : focus;
+}
+
+wxRect CFocusKeeper::ExtentToShow(wxWindow* control)
 {
     // The toolkit's own scrolling to the focus leaves out controls inside
     // panels below the area, which the device page is, and knows nothing of
     // a control's parts that the page draws beside it.
-    wxWindow* focus = FocusHolderBelow(area);
-    if (!focus || focus == area)
-        return std::nullopt;
-    CFocusExtentEvent extent(focus);
-    focus->HandleWindowEvent(extent);
-    return wxRect(area->ScreenToClient(extent.GetExtent().GetPosition()), extent.GetExtent().GetSize());
+    CFocusExtentEvent extent(control);
+    control->HandleWindowEvent(extent);
+    return extent.GetExtent();
 }

@@ -25,8 +25,6 @@
 //   part that the toolkit keeps to itself (a list's drop-down button).
 #pragma once
 
-#include <optional>
-
 #include <wx/gdicmn.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
@@ -75,11 +73,14 @@ public:
     // The aux column's stop moved from old to now: the focus follows where
     // old had it.
     static void FollowStop(wxWindow* old, wxWindow* now);
-    // What of the control with the focus below area should show in area's
-    // view, in area's client coordinates: the control, or the one whose
-    // part has the focus, with what its page draws beside it. None where the
-    // focus lies elsewhere.
-    static std::optional<wxRect> ExtentToShow(wxWindow* area);
+    // The control below area that holds the focus, itself or through a part
+    // of its own (also a part that the toolkit keeps to itself: a list's
+    // drop-down button); null where the focus lies elsewhere or on area
+    // itself.
+    static wxWindow* FocusHolderIn(wxWindow* area);
+    // What of control should show in its page's view while it has the
+    // focus, on the screen: control with what its page draws beside it.
+    static wxRect ExtentToShow(wxWindow* control);
 
 private:
     wxWindow& m_frame;

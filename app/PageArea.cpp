@@ -2,6 +2,7 @@
 
 #include <wx/bookctrl.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 #include "app/FocusKeeper.h"
 #include "app/Panel.h"
@@ -101,9 +102,11 @@ void CPageArea::AdjustScrollbars()
     wxScrolledWindow::AdjustScrollbars();
     if (!m_leftAt || !m_page || !m_page->IsShown())
         return;
-    // A view that the user or the focus scrolled meanwhile stays there.
+    // A view that the user or the focus scrolled meanwhile stays there, and
+    // so does the focus.
     if (GetViewStart() != m_broughtBack) {
         m_leftAt.reset();
+        m_givingFocusBack = false;
         return;
     }
     // As near as the room and the page allow now; nearer as the room grows
@@ -112,6 +115,44 @@ void CPageArea::AdjustScrollbars()
     m_broughtBack = GetViewStart();
     if (m_broughtBack == *m_leftAt)
         m_leftAt.reset();
+    GiveFocusBack();
+}
+
+void CPageArea::NoteFocusLeft()
+{
+    m_holderLeft = CFocusKeeper::FocusHolderIn(this);
+    m_focusLeft.reset();
+    if (m_holderLeft)
+        m_focusLeft = std::make_unique<CFocusMark>(wxGetTopLevelParent(this));
+}
+
+void CPageArea::ForgetFocusLeft()
+{
+    m_holderLeft = nullptr;
+    m_focusLeft.reset();
+    m_givingFocusBack = false;
+}
+
+void CPageArea::ShownByClick()
+{
+    m_givingFocusBack = m_focusLeft != nullptr;
+    GiveFocusBack();
+}
+
+void CPageArea::GiveFocusBack()
+{
+    if (!m_givingFocusBack || m_leftAt || !m_page || !m_page->IsShown())
+        return;
+    m_givingFocusBack = false;
+    // The user may have moved the focus on from the tabs meanwhile.
+    wxWindow* holder = m_holderLeft.get();
+    if (!holder || !m_focusLeft || HoldsNativeFocus(this) || !HoldsNativeFocus(GetParent()))
+        return;
+    // Given the focus, a control that does not show whole would scroll the
+    // view, which the user left as it is.
+    if (ShiftToShow(InView(CFocusKeeper::ExtentToShow(holder))) != wxPoint(0, 0))
+        return;
+    m_focusLeft->Restore();
 }
 
 wxSize CPageArea::ScrollBarRoom() const
@@ -141,19 +182,30 @@ void CPageArea::OnChildFocus(wxChildFocusEvent& event)
 
 void CPageArea::ShowFocus()
 {
-    const std::optional<wxRect> shown = CFocusKeeper::ExtentToShow(this);
-    if (!shown)
+    wxWindow* focus = CFocusKeeper::FocusHolderIn(this);
+    if (!focus || !m_page)
         return;
-    const wxRect& rect = *shown;
+    const wxPoint shift = ShiftToShow(InView(CFocusKeeper::ExtentToShow(focus)));
+    if (shift != wxPoint(0, 0))
+        Scroll(GetViewStart() + shift);
+}
+
+wxRect CPageArea::InView(const wxRect& onScreen) const
+{
+    // Measured from the page: right after a scroll, the toolkit may not
+    // have moved the page's windows on the screen yet.
+    return wxRect(onScreen.GetPosition() - m_page->GetScreenPosition() + CalcScrolledPosition(wxPoint(0, 0)),
+                  onScreen.GetSize());
+}
+
+wxPoint CPageArea::ShiftToShow(const wxRect& rect) const
+{
     const wxSize view = GetClientSize();
     int unitX = 0;
     int unitY = 0;
     GetScrollPixelsPerUnit(&unitX, &unitY);
-    const wxPoint start = GetViewStart();
-    const wxPoint shift(UnitsToShow(rect.GetLeft(), rect.GetRight() + 1, view.x, unitX),
-                        UnitsToShow(rect.GetTop(), rect.GetBottom() + 1, view.y, unitY));
-    if (shift != wxPoint(0, 0))
-        Scroll(start + shift);
+    return wxPoint(UnitsToShow(rect.GetLeft(), rect.GetRight() + 1, view.x, unitX),
+                   UnitsToShow(rect.GetTop(), rect.GetBottom() + 1, view.y, unitY));
 }
 
 void CPageArea::OnPageLaidOut(wxCommandEvent&)

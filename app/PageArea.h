@@ -8,13 +8,18 @@
 // that shows, also on the notebook's pages out of sight, whenever the
 // focus moves on or off the unit tabs, which with many units the user
 // would wait for. A page that shows again is scrolled where the user left
-// it, or as near as its content now allows.
+// it, or as near as its content now allows; shown by a click on its tab,
+// it gives the control the user left the focus on there the focus back,
+// where that shows whole in the view.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <wx/scrolwin.h>
+#include <wx/weakref.h>
 
+class CFocusMark;
 class wxChildFocusEvent;
 
 class CPageArea : public wxScrolledWindow {
@@ -51,12 +56,33 @@ public:
     // as the page left the screen.
     void AdjustScrollbars() override;
 
+    // A click on the unit tabs is about to show another page: the control
+    // below the area that has the focus, if any, is the one the user leaves
+    // there.
+    void NoteFocusLeft();
+    // The area left the screen otherwise, with no control of its own that
+    // the user left the focus on.
+    void ForgetFocusLeft();
+    // A click on the area's tab showed it again: once its view is back
+    // where the user left it, the control noted takes the focus back from
+    // the tabs, where it shows whole in that view; the tabs keep it
+    // otherwise.
+    void ShownByClick();
+
 private:
     // The area came on the screen or left it.
     void OnScreen(bool onScreen);
     void OnChildFocus(wxChildFocusEvent& event);
     // Scrolls what has the focus below the area into view, with its parts.
     void ShowFocus();
+    // Where onScreen, a place on the page, lies in the area's client
+    // coordinates.
+    wxRect InView(const wxRect& onScreen) const;
+    // The scroll units that bring rect, in client coordinates, into view.
+    wxPoint ShiftToShow(const wxRect& rect) const;
+    // The control noted as the user left the area takes the focus back,
+    // once the view is back.
+    void GiveFocusBack();
     void OnPageLaidOut(wxCommandEvent& event);
 
     wxWindow* m_page = nullptr;
@@ -70,6 +96,13 @@ private:
     // back to: a view that starts elsewhere was scrolled by the user or to
     // the focus.
     wxPoint m_broughtBack;
+    // The focus the user left in the area at a click on another tab, and
+    // the control holding it; both may go meanwhile.
+    std::unique_ptr<CFocusMark> m_focusLeft;
+    wxWeakRef<wxWindow> m_holderLeft;
+    // Shown again by a click, the area gives that focus back once the view
+    // is back.
+    bool m_givingFocusBack = false;
 
     wxDECLARE_CLASS(CPageArea);
 };

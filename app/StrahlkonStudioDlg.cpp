@@ -20,6 +20,7 @@
 #include "app/PageArea.h"
 #include "app/PagesToGo.h"
 #include "app/SettingRequest.h"
+#include "app/TabClicks.h"
 #include "app/WindowFit.h"
 #include "controls/NativeToolkit.h"
 #include "text/TextTable.h"
@@ -108,6 +109,7 @@ CStrahlkonStudioDlg::CStrahlkonStudioDlg(wxWindow* parent, UnitFamilies families
         *this, m_tools->StudioSelect(), [this] { return m_busy == 0; }, [this] { ReadSettingsAndApply(); });
     m_fit = std::make_unique<CWindowFit>(*this, *m_notebook, m_units, m_settings);
     m_pagesToGo = std::make_unique<CPagesToGo>(*this, *m_notebook);
+    m_tabClicks = std::make_unique<CTabClicks>(*m_notebook);
 }
 
 CStrahlkonStudioDlg::~CStrahlkonStudioDlg()
@@ -538,8 +540,10 @@ void CStrahlkonStudioDlg::OnDemo(wxCommandEvent&)
 void CStrahlkonStudioDlg::OnDevicePageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
-    if (m_notebook)
+    if (m_notebook) {
         m_fit->PlaceShownPage();
+        m_tabClicks->PageChanged();
+    }
     if (m_port) {
         CFlashDevice* unit = GetSelectedDevice();
         VeskCommPortSetFocusedDevice(m_port, unit ? unit->GetUnitHandle() : nullptr);

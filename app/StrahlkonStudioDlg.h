@@ -29,6 +29,7 @@ class CMainToolBar;
 class CMessageShower;
 class CPagesToGo;
 class CSettingRequest;
+class CTabClicks;
 class CWindowFit;
 
 class CStrahlkonStudioDlg : public wxFrame {
@@ -121,6 +122,8 @@ private:
     std::unique_ptr<CSettingRequest> m_settingRequest;
     // The pages of the units a reopening lost, until they have gone.
     std::unique_ptr<CPagesToGo> m_pagesToGo;
+    // The focus of the pages as clicks on the unit tabs leave and show them.
+    std::unique_ptr<CTabClicks> m_tabClicks;
 
     wxDECLARE_EVENT_TABLE();
 };

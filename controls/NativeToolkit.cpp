@@ -230,6 +230,28 @@ void DeleteScreenWatch(gpointer data, GClosure*)
     delete static_cast<ScreenWatch*>(data);
 }
 
+// What WatchTabPresses tells, for the life of the notebook.
+using TabPressWatch = std::function<void()>;
+
+// A press on the notebook's row of tabs comes through the notebook's own
+// window, which no page's control lies in: presses there pass on to the
+// notebook too where the control does not take them.
+gboolean OnTabPress(GtkWidget* book, GdkEventButton* button, gpointer data)
+{
+    if (button->type == GDK_BUTTON_PRESS && button->button == GDK_BUTTON_PRIMARY) {
+        gpointer owner = nullptr;
+        gdk_window_get_user_data(button->window, &owner);
+        if (owner == book)
+            (*static_cast<TabPressWatch*>(data))();
+    }
+    return FALSE;
+}
+
+void DeleteTabPressWatch(gpointer data, GClosure*)
+{
+    delete static_cast<TabPressWatch*>(data);
+}
+
 // The text of a spin button read as a value, where it holds no number: the
 // value the button holds. Elsewhere the toolkit reads the text itself.
 gint OnSpinInput(GtkSpinButton* spin, gdouble* value, gpointer)
@@ -510,6 +532,12 @@ void WatchOnScreen(wxWindow* win, std::function<void(bool)> told)
 bool IsOnScreen(const wxWindow* win)
 {
     return gtk_widget_get_mapped(win->GetHandle());
+}
+
+void WatchTabPresses(wxNotebook* book, std::function<void()> pressing)
+{
+    g_signal_connect_data(book->GetHandle(), "button-press-event", G_CALLBACK(OnTabPress),
+                          new TabPressWatch(std::move(pressing)), DeleteTabPressWatch, GConnectFlags(0));
 }
 
 void HideTabs(wxNotebook* book)

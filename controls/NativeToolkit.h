@@ -185,6 +185,12 @@ bool IsOnScreen(const wxWindow* win);
 
 // Notebooks.
 
+// Tells pressing of each press of the left pointer button on book's row of
+// tabs (a tab, or an arrow that scrolls the row), before the toolkit
+// handles it: it shows the page the press selects, and moves the focus
+// from a control elsewhere into that page, onto its first control. For the
+// life of book.
+void WatchTabPresses(wxNotebook* book, std::function<void()> pressing);
 // Hides book's row of tabs for good.
 void HideTabs(wxNotebook* book);
 // Runs act with book's row of tabs hidden, then shows the tabs as they were

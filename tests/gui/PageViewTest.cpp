@@ -8,10 +8,13 @@
 // screen it needs; on any other screen its tests are skipped.
 #include "WindowFitFixture.h"
 
+#include "controls/FocusExtentEvent.h"
+
 #include <gtk/gtk.h>
 
 #include <string>
 
+#include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/uiaction.h>
@@ -107,23 +110,127 @@ protected:
     }
 
     // The wheel turned over bar of area, one notch after the other, until
-    // the view starts at the bar's far end.
+    // the view starts at the bar's end that way.
     void WheelToTheEnd(wxScrolledWindow* area, GtkWidget* bar, guitest::Wheel notch)
     {
+        const bool down = notch == guitest::Wheel::Down || notch == guitest::Wheel::Up;
+        const bool back = notch == guitest::Wheel::Up || notch == guitest::Wheel::Left;
         const auto along = [&] {
             const wxPoint start = area->GetViewStart();
-            return notch == guitest::Wheel::Down ? start.y : start.x;
+            return down ? start.y : start.x;
         };
+        const auto atTheEnd = [&] { return back ? along() <= 0 : along() >= FarEnd(bar); };
         const wxRect rect = guitest::WidgetOnScreen(bar);
         const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
         wxUIActionSimulator().MouseMove(middle);
         ASSERT_TRUE(guitest::WaitFor([&] { return wxGetMousePosition() == middle; }));
-        for (int notches = 0; along() < FarEnd(bar); ++notches) {
+        for (int notches = 0; !atTheEnd(); ++notches) {
             ASSERT_LT(notches, 200) << "the wheel never took the view to the end";
             const int before = along();
             ASSERT_TRUE(guitest::TurnWheel(notch));
             ASSERT_TRUE(guitest::WaitFor([&] { return along() != before; })) << "the wheel did not scroll";
         }
+    }
+
+    // Tab goes through the page's stops and off it; Shift+Tab comes back
+    // to the last, far down the page, which scrolls there.
+    void TabToTheLastStop(wxScrolledWindow* area, wxWindow*& last)
+    {
+        last = nullptr;
+        for (int stops = 0;; ++stops) {
+            ASSERT_LT(stops, 80) << "the focus goes round inside the page";
+            wxWindow* before = wxWindow::FindFocus();
+            Press(WXK_TAB);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }));
+            wxWindow* focus = wxWindow::FindFocus();
+            if (!focus || !area->IsDescendant(focus))
+                break;
+            last = focus;
+        }
+        ASSERT_NE(last, nullptr) << "Tab never brought the focus onto the page";
+        Press(WXK_TAB, wxMOD_SHIFT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == last; }))
+            << "Shift+Tab went to " << FocusText();
+        Settle();
+        ASSERT_GT(area->GetViewStart().y, 0) << "the last stop " << Describe(last) << " lies in the page's first view";
+    }
+
+    // Whether control shows whole in area's view, with what its page draws
+    // beside it (a light bar beside its spin button).
+    static bool IsWholeInView(wxScrolledWindow* area, wxWindow* control)
+    {
+        CFocusExtentEvent extent(control);
+        control->HandleWindowEvent(extent);
+        return ClientOnScreen(area).Contains(extent.GetExtent());
+    }
+
+    // Whether the focus lies on control or on a part of its own, which
+    // wxWidgets may know nothing of (a list's button).
+    static bool HoldsTheFocus(wxWindow* control)
+    {
+        auto* top = GTK_WINDOW(gtk_widget_get_toplevel(control->GetHandle()));
+        GtkWidget* focus = gtk_window_get_focus(top);
+        return focus && (focus == control->GetHandle() || gtk_widget_is_ancestor(focus, control->GetHandle()));
+    }
+
+    // A click on the button of a list of the page in area that shows whole
+    // in the view opens the list;
+    // Escape closes it, the focus left on the list's button.
+    void ClickAListInView(wxScrolledWindow* area, wxComboBox*& list)
+    {
+        list = nullptr;
+        for (wxWindow* seen : CollectSeen(area)) {
+            auto* candidate = wxDynamicCast(seen, wxComboBox);
+            if (candidate && candidate->IsEnabled() && IsWholeInView(area, candidate)) {
+                list = candidate;
+                break;
+            }
+        }
+        ASSERT_NE(list, nullptr) << "no list of the page shows whole in the view";
+        const wxRect rect = ScreenRect(list);
+        const wxPoint button(rect.GetRight() - 6, rect.GetTop() + rect.GetHeight() / 2);
+        wxUIActionSimulator().MouseMove(button);
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxGetMousePosition() == button; }));
+        ASSERT_TRUE(guitest::Click());
+        ASSERT_TRUE(guitest::WaitFor([&] { return HoldsTheFocus(list); })) << "the focus went to " << FocusText();
+        Press(WXK_ESCAPE);
+        Settle();
+        ASSERT_TRUE(HoldsTheFocus(list)) << "the focus went to " << FocusText();
+    }
+
+    static std::string FocusText()
+    {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus ? Describe(focus) : "none";
+    }
+
+    // With the focus on control, on the first unit's page in area, a click
+    // on the second unit's tab gives none of that page's controls the focus
+    // and scrolls it nowhere; a click back on the first unit's tab shows
+    // its page as it was, and the focus goes back to control where it shows
+    // whole there (inView), else it stays on the tabs.
+    void ExpectClickedAwayAndBack(wxScrolledWindow* area, wxWindow* control, bool inView)
+    {
+        Settle();
+        const wxPoint start = area->GetViewStart();
+        const wxRect place = ScreenRect(control);
+        ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(1));
+        Settle();
+        EXPECT_EQ(wxWindow::FindFocus(), Notebook()) << "the focus went to " << FocusText();
+        EXPECT_EQ(PointText(PageArea()->GetViewStart()), PointText(wxPoint(0, 0))) << "the second page's view start";
+        ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(0));
+        if (inView) {
+            EXPECT_TRUE(guitest::WaitFor([&] { return HoldsTheFocus(control); }))
+                << "the focus went to " << FocusText() << ", not back to " << Describe(control);
+        }
+        Settle();
+        if (!inView) {
+            EXPECT_EQ(wxWindow::FindFocus(), Notebook()) << "the focus went to " << FocusText();
+        }
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(start)) << "the view start, in scroll units";
+        EXPECT_EQ(RectText(ScreenRect(control)), RectText(place)) << Describe(control);
+        EXPECT_EQ(ShowingFaults(), "");
     }
 
     // The first unit's page, in area, which shows control, left for the
@@ -168,26 +275,10 @@ TEST_P(PageViewTest, ScrolledPageShowsAgainAsTheUserLeftIt)
     ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
     wxScrolledWindow* area = PageArea();
     ASSERT_NE(area, nullptr);
-    // Tab goes through the page's stops and off it; Shift+Tab comes back
-    // to the last, far down the page.
     wxWindow* last = nullptr;
-    for (int stops = 0;; ++stops) {
-        ASSERT_LT(stops, 80) << "the focus goes round inside the page";
-        wxWindow* before = wxWindow::FindFocus();
-        Press(WXK_TAB);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }));
-        wxWindow* focus = wxWindow::FindFocus();
-        if (!focus || !area->IsDescendant(focus))
-            break;
-        last = focus;
-    }
-    ASSERT_NE(last, nullptr) << "Tab never brought the focus onto the page";
-    Press(WXK_TAB, wxMOD_SHIFT);
-    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == last; }))
-        << "Shift+Tab went to " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
-    Settle();
-    ASSERT_GT(area->GetViewStart().y, 0) << "the last stop " << Describe(last) << " lies in the page's first view";
+    ASSERT_NO_FATAL_FAILURE(TabToTheLastStop(area, last));
+    // Back on the tabs, whose arrow keys the test uses.
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
     {
         SCOPED_TRACE("scrolled by Tab");
         ExpectShownAgainAsLeft(area, last);
@@ -201,6 +292,52 @@ TEST_P(PageViewTest, ScrolledPageShowsAgainAsTheUserLeftIt)
     {
         SCOPED_TRACE("scrolled by the wheel to the far corner");
         ExpectShownAgainAsLeft(area, last);
+    }
+}
+
+// The focus on a control of the first unit's page, there by Tab, or by a
+// click on a list's button after the wheel scrolled the page down: clicks
+// on the second unit's tab and back leave both pages as they were, and the
+// focus comes back to the control while it shows whole; where the wheel
+// scrolled it out of view, the tabs keep the focus.
+TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
+{
+    StartOnScreen();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    wxScrolledWindow* area = PageArea();
+    ASSERT_NE(area, nullptr);
+    wxWindow* last = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TabToTheLastStop(area, last));
+    {
+        SCOPED_TRACE("the focus on the page's last stop, there by Tab");
+        ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, last, true));
+    }
+    // The first stop, at the page's top, with the wheel then down at the
+    // page's end.
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    Press(WXK_TAB);
+    wxWindow* first = nullptr;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        first = wxWindow::FindFocus();
+        return first && area->IsDescendant(first);
+    })) << "Tab went to "
+        << FocusText();
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Down));
+    Settle();
+    ASSERT_FALSE(IsWholeInView(area, first)) << Describe(first) << " still shows whole";
+    {
+        SCOPED_TRACE("the focus on the page's first stop, scrolled out of view");
+        ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, first, false));
+    }
+
+    wxComboBox* list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ClickAListInView(area, list));
+    {
+        SCOPED_TRACE("the focus on " + Describe(list) + ", there by a click on its button");
+        ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, list, true));
     }
 }
 

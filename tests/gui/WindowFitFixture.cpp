@@ -421,6 +421,13 @@ std::optional<wxPoint> UnitTabCentre(wxNotebook* book, int tab)
 
 void WindowFitFixture::ClickUnitTab(size_t index)
 {
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(index));
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == Notebook(); }))
+        << "the click left the focus on " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
+}
+
+void WindowFitFixture::ClickOnUnitTab(size_t index)
+{
     const int tab = static_cast<int>(index);
     wxUIActionSimulator pointer;
     ASSERT_TRUE(guitest::WaitFor([&] {
@@ -435,9 +442,8 @@ void WindowFitFixture::ClickUnitTab(size_t index)
     // window the focus: a key struck before would pass the click, which
     // then takes the focus back to the tabs.
     ASSERT_TRUE(guitest::Click());
-    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == Notebook(); }))
-        << "the click left the focus on " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
-    ASSERT_EQ(Notebook()->GetSelection(), tab) << "the click selected another unit";
+    ASSERT_TRUE(guitest::WaitFor([&] { return Notebook()->GetSelection() == tab; }))
+        << "the click selected unit tab " << Notebook()->GetSelection();
 }
 
 std::string RectText(const wxRect& rect)

@@ -99,6 +99,8 @@ protected:
     // (it brings a tab that it showed only in part into view); the page
     // shows and the unit tabs have the keyboard's focus.
     void ClickUnitTab(size_t index);
+    // The same click, which shows the page, wherever the focus goes.
+    void ClickOnUnitTab(size_t index);
 
     size_t m_unitCount = 0;
 };
