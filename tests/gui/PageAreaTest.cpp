@@ -3,7 +3,9 @@
 // of; a control that takes the focus comes into its view together with
 // the parts that the page draws apart from it; and its page and scroll bars
 // show only while the area is on the screen, also where the page was held
-// while its notebook was off the screen.
+// while its notebook was off the screen. A page that shows again goes back
+// to where its view was left as soon as its room lets it, unless the user
+// scrolled it first.
 #include "GuiTestHarness.h"
 
 #include <string>
@@ -16,12 +18,46 @@
 
 #include "app/PageArea.h"
 #include "controls/FocusExtentEvent.h"
+#include "controls/FocusKeepingNotebook.h"
 
 using namespace guitest;
 
 namespace {
 
 using PageAreaTest = GuiTest;
+
+std::string PointText(const wxPoint& point)
+{
+    return std::to_string(point.x) + "," + std::to_string(point.y);
+}
+
+std::string RectText(const wxRect& rect)
+{
+    return PointText(rect.GetPosition()) + " " + std::to_string(rect.width) + "x" + std::to_string(rect.height);
+}
+
+// The farthest start of area's view, in scroll units, in its room now.
+wxPoint FarEnd(const wxScrolledWindow* area)
+{
+    return wxPoint(area->GetScrollRange(wxHORIZONTAL) - area->GetScrollThumb(wxHORIZONTAL),
+                   area->GetScrollRange(wxVERTICAL) - area->GetScrollThumb(wxVERTICAL));
+}
+
+// Where the user sees window on the screen.
+wxRect SeenAt(wxWindow* window)
+{
+    return WidgetOnScreen(window->GetHandle());
+}
+
+// The window resized to a client area of size, and what it holds laid
+// out in it.
+::testing::AssertionResult ResizeTo(wxFrame* frame, const wxSize& size)
+{
+    frame->SetClientSize(size);
+    if (!WaitFor([&] { return frame->GetClientSize() == size; }))
+        return ::testing::AssertionFailure() << "the window never took a client area of " << size.x << "x" << size.y;
+    return WaitForSettledLayout(frame);
+}
 
 TEST_F(PageAreaTest, IsToldApartFromAPlainScrolledWindow)
 {
@@ -99,6 +135,90 @@ TEST_F(PageAreaTest, PageAndScrollBarsShowOnlyWhileTheAreaIsOnTheScreen)
             })) << "page "
                 << i << ": " << faults;
         }
+    }
+}
+
+// A page far larger than its area, scrolled to its far corner, where a
+// button lies, is left for another page of the notebook while the window
+// grows: shown again in the larger room, the place left is out of reach and
+// the view ends as near to it as it can; once the window is back to its
+// size, the view starts at the place left again, unless the user scrolled
+// it in between, by a notch of the wheel over the page, where it stays.
+TEST_F(PageAreaTest, PageShownAgainGoesBackWhereLeftOnceItsRoomAllowsUnlessScrolled)
+{
+    const wxSize room(640, 680);
+    const wxSize largerRoom(1000, 960);
+    const struct {
+        const char* name;
+        bool wheel;
+    } cases[] = {{"left alone", false}, {"scrolled by the wheel in between", true}};
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.name);
+        ASSERT_TRUE(ResizeTo(Frame(), room));
+        auto* book = new CFocusKeepingNotebook;
+        book->Create(Frame(), wxID_ANY);
+        CPageArea* areas[2] = {};
+        for (CPageArea*& area : areas) {
+            area = new CPageArea(book);
+            auto* page = new wxPanel(area);
+            page->SetMinSize(wxSize(1600, 1600));
+            area->Hold(page);
+            book->AddPage(area, "unit", area == areas[0]);
+        }
+        CPageArea* area = areas[0];
+        auto* corner = new wxButton(area->Page(), wxID_ANY, "corner", wxPoint(1500, 1540), wxSize(80, 40));
+        Frame()->Layout();
+        ASSERT_TRUE(WaitForSettledLayout(Frame()));
+
+        // As far as the page goes: the bars stop the view at the far end.
+        const wxSize pageSize = area->GetVirtualSize();
+        area->Scroll(pageSize.x, pageSize.y);
+        ASSERT_TRUE(WaitForSettledLayout(Frame()));
+        const wxPoint leftAt = area->GetViewStart();
+        const wxRect leftPlace = SeenAt(corner);
+        ASSERT_EQ(PointText(leftAt), PointText(FarEnd(area))) << "the view never reached the page's far corner";
+
+        // The user goes to the other page and back by the unit tabs, which
+        // keep the focus, as the main window's notebook leaves it there: no
+        // control of the page takes it and scrolls the view to itself.
+        book->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == book; }));
+        book->SetSelection(1);
+        ASSERT_TRUE(WaitForSettledLayout(Frame()));
+        ASSERT_TRUE(ResizeTo(Frame(), largerRoom));
+        book->SetSelection(0);
+        ASSERT_TRUE(WaitForSettledLayout(Frame()));
+        std::string faults;
+        ASSERT_TRUE(WaitFor([&] { return (faults = PageShowingFaults(area, area->Page(), true)).empty(); })) << faults;
+        ASSERT_EQ(wxWindow::FindFocus(), book) << "the focus left the notebook's tabs";
+        const wxPoint nearest = FarEnd(area);
+        ASSERT_TRUE(nearest.x < leftAt.x && nearest.y < leftAt.y)
+            << "the larger room reaches the place left: the view can start at " << PointText(nearest);
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest))
+            << "the view start, in scroll units, shown again";
+        const wxRect view(area->ClientToScreen(wxPoint(0, 0)), area->GetClientSize());
+        EXPECT_TRUE(view.Contains(SeenAt(corner)))
+            << "the corner's button at " << RectText(SeenAt(corner)) << " out of the view at " << RectText(view);
+
+        wxPoint expected = leftAt;
+        wxRect expectedPlace = leftPlace;
+        if (run.wheel) {
+            const wxPoint over = view.GetPosition() + view.GetSize() / 2;
+            wxUIActionSimulator().MouseMove(over);
+            ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == over; }));
+            const wxPoint before = area->GetViewStart();
+            ASSERT_TRUE(TurnWheel(Wheel::Up));
+            ASSERT_TRUE(WaitFor([&] { return area->GetViewStart() != before; })) << "the wheel did not scroll";
+            ASSERT_TRUE(WaitForSettledLayout(Frame()));
+            expected = area->GetViewStart();
+            expectedPlace = SeenAt(corner);
+        }
+
+        ASSERT_TRUE(ResizeTo(Frame(), room));
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(expected)) << "the view start, in scroll units";
+        EXPECT_EQ(RectText(SeenAt(corner)), RectText(expectedPlace)) << "where the corner's button shows";
+        book->Destroy();
+        ASSERT_TRUE(WaitForSettledLayout(Frame()));
     }
 }
 
