@@ -72,12 +72,6 @@ void CPageArea::OnScreen(bool onScreen)
 {
     if (!m_page || m_page->IsShown() == onScreen)
         return;
-    // The view comes back to where it started as the area left
-    // (AdjustScrollbars).
-    if (onScreen)
-        m_broughtBack = GetViewStart();
-    else
-        m_leftAt = GetViewStart();
     // The bars too: the toolkit restyles them with the page.
     ShowScrollBars(this, onScreen);
     // Shown, the page takes its place in the area's present size before the
@@ -99,22 +93,18 @@ void CPageArea::FitToLayout()
 
 void CPageArea::AdjustScrollbars()
 {
-    wxScrolledWindow::AdjustScrollbars();
-    if (!m_leftAt || !m_page || !m_page->IsShown())
-        return;
-    // A view that the user or the focus scrolled meanwhile stays there, and
-    // so does the focus.
-    if (GetViewStart() != m_broughtBack) {
-        m_leftAt.reset();
+    // A view that starts elsewhere than it was last set to here was
+    // scrolled by the user or to the focus: the user's place now.
+    if (GetViewStart() != m_viewSet) {
+        m_place = GetViewStart();
         m_givingFocusBack = false;
-        return;
     }
-    // As near as the room and the page allow now; nearer as the room grows
-    // back.
-    Scroll(*m_leftAt);
-    m_broughtBack = GetViewStart();
-    if (m_broughtBack == *m_leftAt)
-        m_leftAt.reset();
+    wxScrolledWindow::AdjustScrollbars();
+    // As near to the user's place as the room and the page allow now;
+    // nearer as the room grows back or the page grows.
+    if (m_page && m_page->IsShown() && GetViewStart() != m_place)
+        Scroll(m_place);
+    m_viewSet = GetViewStart();
     GiveFocusBack();
 }
 
@@ -141,7 +131,8 @@ void CPageArea::ShownByClick()
 
 void CPageArea::GiveFocusBack()
 {
-    if (!m_givingFocusBack || m_leftAt || !m_page || !m_page->IsShown())
+    // Until the view is back where the user left it.
+    if (!m_givingFocusBack || !m_page || !m_page->IsShown() || GetViewStart() != m_place)
         return;
     m_givingFocusBack = false;
     // The user may have moved the focus on from the tabs meanwhile.

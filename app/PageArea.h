@@ -7,14 +7,13 @@
 // only while its area is on the screen: the toolkit restyles every window
 // that shows, also on the notebook's pages out of sight, whenever the
 // focus moves on or off the unit tabs, which with many units the user
-// would wait for. A page that shows again is scrolled where the user left
-// it, or as near as its content now allows; shown by a click on its tab,
-// it gives the control the user left the focus on there the focus back,
-// where that shows whole in the view.
+// would wait for. A page that shows again, or is laid out anew, is scrolled
+// where the user left it, or as near as its content now allows; shown by a
+// click on its tab, it gives the control the user left the focus on there
+// the focus back, where that shows whole in the view.
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
@@ -52,8 +51,7 @@ public:
     bool SendIdleEvents(wxIdleEvent& event) override;
 
     // Sets the scroll bars to what the area scrolls over in its room, and
-    // brings the view of a page that shows again back to where it started
-    // as the page left the screen.
+    // brings the view as near as they allow to where the user put it.
     void AdjustScrollbars() override;
 
     // A click on the unit tabs is about to show another page: the control
@@ -86,16 +84,15 @@ private:
     void OnPageLaidOut(wxCommandEvent& event);
 
     wxWindow* m_page = nullptr;
-    // Where the view started as the area left the screen, until it starts
-    // there again or is scrolled elsewhere. Out of sight, the area scrolls
-    // over nothing (its page hidden) in a room that its hidden scroll bars
-    // leave larger, and the view goes back to the start; shown again, the
-    // bars take their room back only once the toolkit places the area anew.
-    std::optional<wxPoint> m_leftAt;
-    // Where the view started as the area showed again, or was last brought
-    // back to: a view that starts elsewhere was scrolled by the user or to
-    // the focus.
-    wxPoint m_broughtBack;
+    // Where the user put the view's start, by scrolling or by moving the
+    // focus, which scrolls to it. Each new layout brings the view as near
+    // to it as the room and the page allow: out of sight the area scrolls
+    // over nothing (its page hidden), the view going back to the start;
+    // shown again, the bars take their room back only once the toolkit
+    // places the area anew; and a view switch lays the page out anew.
+    wxPoint m_place;
+    // Where the view started as it was last set here.
+    wxPoint m_viewSet;
     // The focus the user left in the area at a click on another tab, and
     // the control holding it; both may go meanwhile.
     std::unique_ptr<CFocusMark> m_focusLeft;

@@ -12,11 +12,13 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <string>
 
 #include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 using namespace programtest;
@@ -199,6 +201,22 @@ protected:
         ASSERT_TRUE(HoldsTheFocus(list)) << "the focus went to " << FocusText();
     }
 
+    // A click on the view switch of the toolbar: the other view shows.
+    void ClickTheViewSwitch()
+    {
+        wxToolBar* bar = Window()->GetToolBar();
+        GtkWidget* zoom =
+            GTK_WIDGET(gtk_toolbar_get_nth_item(bar->GTKGetToolbar(), bar->GetToolPos(XRCID("IDC_ZOOM"))));
+        const wxRect rect = guitest::WidgetOnScreen(zoom);
+        const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
+        wxUIActionSimulator().MouseMove(middle);
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxGetMousePosition() == middle; }));
+        const bool full = Window()->IsFullView();
+        ASSERT_TRUE(guitest::Click());
+        ASSERT_TRUE(guitest::WaitFor([&] { return Window()->IsFullView() != full; })) << "the view did not switch";
+        Settle();
+    }
+
     static std::string FocusText()
     {
         wxWindow* focus = wxWindow::FindFocus();
@@ -339,6 +357,45 @@ TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
         SCOPED_TRACE("the focus on " + Describe(list) + ", there by a click on its button");
         ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, list, true));
     }
+}
+
+// The first unit's page scrolled to its far corner in the full view: a
+// switch to the compact view and back, made while the page shows, and the
+// same made while another unit's page shows, end the same: as near to the
+// corner as the compact view allows, and at the corner again in the full
+// view.
+TEST_P(PageViewTest, AViewSwitchKeepsThePlaceWhereverItIsMade)
+{
+    StartOnScreen();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    wxScrolledWindow* area = PageArea();
+    ASSERT_NE(area, nullptr);
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
+    GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(bars);
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Down));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, horizontal, guitest::Wheel::Right));
+    Settle();
+    const wxPoint corner = area->GetViewStart();
+
+    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+    const wxPoint nearest(std::min(corner.x, FarEnd(horizontal)), std::min(corner.y, FarEnd(vertical)));
+    EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest)) << "compact, switched on the page";
+    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+    EXPECT_EQ(PointText(area->GetViewStart()), PointText(corner)) << "full again, switched on the page";
+
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(1));
+    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    Settle();
+    EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest)) << "compact, switched on another tab";
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(1));
+    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    Settle();
+    EXPECT_EQ(PointText(area->GetViewStart()), PointText(corner)) << "full again, switched on another tab";
+    EXPECT_EQ(ShowingFaults(), "");
 }
 
 // After the start, after switches by click and by key, and after a unit
