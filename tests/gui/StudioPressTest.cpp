@@ -728,11 +728,12 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
     }
 }
 
-// A studio field that the user empties applies nothing, when the typing
-// rests or when the field is left, and the program writes nothing into it
-// meanwhile: digits typed after the pause search once, the studio they
-// make; an emptied field left with Tab or Return shows the studio in force
-// again and searches nothing.
+// A studio field that the user empties, or leaves with a lone minus sign
+// that starts no number, applies nothing, when the typing rests or when the
+// field is left, and the program writes nothing into it meanwhile: digits
+// typed after the pause search once, the studio they make; such a field
+// left with Tab or Return shows the studio in force again and searches
+// nothing.
 TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused({1, 5, 7}));
@@ -770,7 +771,7 @@ TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
     EXPECT_EQ(spin->GetTextValue(), "7");
     EXPECT_EQ(SearchesSince(mark), std::vector<int>{7});
 
-    for (const Emptying& emptying : {backspace}) {
+    for (const Emptying& emptying : {backspace, Emptying{"a lone minus", '-', "-"}}) {
         for (const int leave : {WXK_TAB, WXK_RETURN}) {
             SCOPED_TRACE(std::string(emptying.what) + (leave == WXK_TAB ? ", left with Tab" : ", left with Return"));
             ASSERT_NO_FATAL_FAILURE(FocusStudioField());
