@@ -122,7 +122,12 @@ CMainToolBar::Settings CMainToolBar::ReadSettings() const
 
 void CMainToolBar::Show(const Settings& settings)
 {
-    m_studioSelect->SetValue(settings.studio);
+    // A studio that the field already reads as stays as the user typed it
+    // ("07"): the program writes nothing under the caret.
+    if (m_studioSelect->GetValue() == settings.studio)
+        SetValueLeavingText(m_studioSelect, settings.studio);
+    else
+        m_studioSelect->SetValue(settings.studio);
     m_languageList->SetSelection(settings.language > 0 ? settings.language - 1 : wxNOT_FOUND);
     if (settings.port > 0 && settings.port <= m_portList->GetCount())
         m_portList->SetSelection(settings.port - 1);

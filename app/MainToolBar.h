@@ -3,7 +3,8 @@
 // the full view shows. Its lists are as wide as their longest entries need
 // and its address labels as wide as their words, in every language. The
 // studio field, emptied, still reads as the studio it showed, and shows it
-// again once left.
+// again once left; a studio typed there in a form of its own ("07") stays
+// as typed when the toolbar shows that studio.
 #pragma once
 
 #include <cstdint>

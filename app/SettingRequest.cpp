@@ -127,9 +127,20 @@ void CSettingRequest::Run()
             return;
         m_heldKey = 0;
     }
+    // A studio typed past either end of the field's range is none: it
+    // applies once the field takes it in (left, or stepped by its arrows),
+    // which brings it into the range. The field keeps it as typed meanwhile.
+    if (!StudioTypedInRange())
+        return;
     if (!m_canApply())
         return;
     m_apply();
+}
+
+bool CSettingRequest::StudioTypedInRange() const
+{
+    const double typed = ReadTypedNumber(&m_studio);
+    return typed >= m_studio.GetMin() && typed <= m_studio.GetMax();
 }
 
 void CSettingRequest::EndHold()

@@ -4,15 +4,16 @@
 // held on a control steps its value again and again; the change applies
 // once it is let go, at the value shown then: a key is held from its press
 // until the window sees it let go or loses the keyboard, or the display,
-// where it tells, shows it up. Typed digits apply once the
-// typing is over: at Return, Tab or the focus leaving the field, or after a
-// short pause. A single click or key press applies at once. The field's
-// arrow steps again when held past the toolkit's repeat delay, which a long
-// search run inside the press would reach before the release; and a step
-// that the repeat made after the button was let go, while the program was
-// too busy to see the release, is taken back. The main window owns one and
-// tells it of every change; it asks the window to read and apply the
-// settings.
+// where it tells, shows it up. Typed digits apply once the typing is over:
+// at Return, Tab or the focus leaving the field, or after a short pause; a
+// studio typed outside the field's range applies only as the field takes it
+// in (left, or stepped), which brings it into the range. A single click or
+// key press applies at once. The field's arrow steps again when held past
+// the toolkit's repeat delay, which a long search run inside the press
+// would reach before the release; and a step that the repeat made after the
+// button was let go, while the program was too busy to see the release, is
+// taken back. The main window owns one and tells it of every change; it asks
+// the window to read and apply the settings.
 #pragma once
 
 #include <chrono>
@@ -62,6 +63,7 @@ private:
     // The window lost the keyboard: no key is held any more.
     void KeyboardLost();
     bool IsLateStudioStep() const;
+    bool StudioTypedInRange() const;
     bool HoldsOn() const;
 
     wxWindow& m_window;

@@ -265,6 +265,12 @@ gint OnSpinInput(GtkSpinButton* spin, gdouble* value, gpointer)
     return TRUE;
 }
 
+// Tells the spin button that its value is shown: its text stays as it is.
+gboolean LeaveSpinText(GtkSpinButton*, gpointer)
+{
+    return TRUE;
+}
+
 // Adds where a shown child of a window lies to the rectangle at data: the
 // window's content, and the title bar the toolkit draws.
 void AddShownChild(GtkWidget* child, gpointer data)
@@ -459,6 +465,29 @@ void KeepValueWithoutNumber(wxSpinCtrl* field)
 {
     // Connected after the toolkit's own reader, whose answer it overrides.
     g_signal_connect(field->GetHandle(), "input", G_CALLBACK(OnSpinInput), nullptr);
+}
+
+double ReadTypedNumber(const wxSpinCtrl* field)
+{
+    GtkSpinButton* spin = GTK_SPIN_BUTTON(field->GetHandle());
+    // As the button reads its text: its readers first, and where none
+    // answers, the number the text starts with.
+    gdouble value = gtk_spin_button_get_value(spin);
+    gint read = FALSE;
+    g_signal_emit_by_name(spin, "input", &value, &read);
+    if (read == FALSE)
+        return g_strtod(gtk_entry_get_text(GTK_ENTRY(spin)), nullptr);
+    return value;
+}
+
+void SetValueLeavingText(wxSpinCtrl* field, int value)
+{
+    GtkWidget* spin = field->GetHandle();
+    // The button writes its new value into its text unless a handler of its
+    // output says that it has shown it.
+    const gulong leave = g_signal_connect(spin, "output", G_CALLBACK(LeaveSpinText), nullptr);
+    field->SetValue(value);
+    g_signal_handler_disconnect(spin, leave);
 }
 
 void MakeScrollBarsTakeRoom(wxWindow* scrolled)

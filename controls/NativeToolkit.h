@@ -139,6 +139,13 @@ void FlushDisplay();
 // (Return, the focus leaving it): a field that the user empties and leaves
 // keeps the number it had.
 void KeepValueWithoutNumber(wxSpinCtrl* field);
+// The number that field's text reads as where the toolkit takes the text in,
+// before the toolkit brings it into the field's range: a number typed past
+// either end of the range lies outside it until the field is left.
+double ReadTypedNumber(const wxSpinCtrl* field);
+// Gives field value and leaves its text as it is: a number that the user
+// typed in a form of their own ("07") is not written anew under the caret.
+void SetValueLeavingText(wxSpinCtrl* field, int value);
 
 // Scroll bars.
 

@@ -15,12 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/combobox.h>
@@ -522,6 +524,62 @@ protected:
     // A key pressed and let go once the window holds the keyboard's focus,
     // handled by the program.
     void Press(int key, int modifiers = wxMOD_NONE) { ASSERT_TRUE(guitest::TypeKey(Window(), key, modifiers)); }
+
+    // The program at work well past the typing's pause since typed started:
+    // its timer has ticked since, as frames it sent after the pause show.
+    ::testing::AssertionResult WorkedPastThePause(const wxStopWatch& typed) const
+    {
+        if (!guitest::WaitFor([&] { return typed.Time() > 2 * CSettingRequest::kTypingPause.count(); }, kPatienceMs))
+            return ::testing::AssertionFailure() << "the pause never passed";
+        const size_t paused = LogMark();
+        if (!guitest::WaitFor([&] { return LogMark() >= paused + 4; }, kPatienceMs))
+            return ::testing::AssertionFailure() << "the program fell silent";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The studio in force made studio, typed over the field and left with
+    // Tab; the field has the focus again once the search has ended.
+    void ApplyStudio(int studio)
+    {
+        wxSpinCtrl* spin = StudioSelect();
+        if (spin->GetValue() == studio && spin->GetTextValue() == std::to_string(studio))
+            return;
+        const size_t mark = LogMark();
+        Press('A', wxMOD_CONTROL);
+        for (const char digit : std::to_string(studio))
+            Press(digit);
+        Press(WXK_TAB);
+        ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+        Settle();
+        ASSERT_EQ(spin->GetValue(), studio);
+        ASSERT_NO_FATAL_FAILURE(FocusStudioField());
+    }
+};
+
+// Every text the studio field shows, as the toolkit changes it, for as long
+// as this lives.
+class FieldTexts {
+public:
+    explicit FieldTexts(wxSpinCtrl* field) : m_field(field)
+    {
+        m_handler = g_signal_connect(field->GetHandle(), "changed", G_CALLBACK(&FieldTexts::OnChanged), this);
+    }
+    FieldTexts(const FieldTexts&) = delete;
+    FieldTexts& operator=(const FieldTexts&) = delete;
+    ~FieldTexts() { g_signal_handler_disconnect(m_field->GetHandle(), m_handler); }
+
+    // The texts shown since the last call.
+    std::vector<std::string> Take() { return std::exchange(m_texts, {}); }
+
+private:
+    static void OnChanged(GtkEditable* editable, gpointer data)
+    {
+        static_cast<FieldTexts*>(data)->m_texts.push_back(gtk_entry_get_text(GTK_ENTRY(editable)));
+    }
+
+    wxSpinCtrl* m_field;
+    gulong m_handler = 0;
+    std::vector<std::string> m_texts;
 };
 
 TEST_F(ToolbarKeySearchTest, EachKeyOnASettingSearchesOnce)
@@ -670,41 +728,37 @@ TEST_F(ToolbarKeySearchTest, AHeldKeyOrTypedDigitsSearchTheStudioSettledOnAlone)
     }
 }
 
-// A studio field that the user empties applies nothing, when the typing
-// rests or when the field is left, and the program writes nothing into it
-// meanwhile: digits typed after the pause search once, the studio they
-// make; an emptied field left with Tab or Return shows the studio in force
-// again and searches nothing.
+// A studio field that the user empties, or leaves with a lone minus sign
+// that starts no number, applies nothing, when the typing rests or when the
+// field is left, and the program writes nothing into it meanwhile: digits
+// typed after the pause search once, the studio they make; such a field
+// left with Tab or Return shows the studio in force again and searches
+// nothing.
 TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused({1, 5, 7}));
     wxSpinCtrl* spin = StudioSelect();
-    size_t mark = LogMark();
-    Press('A', wxMOD_CONTROL);
-    Press('5');
-    Press(WXK_TAB);
-    ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
-    Settle();
-    ASSERT_EQ(spin->GetValue(), 5);
+    ASSERT_NO_FATAL_FAILURE(ApplyStudio(5));
 
-    // Everything selected and Backspace, then the program at work well past
-    // the typing's pause: its timer has ticked since, as frames it sent
-    // after the pause show.
-    const auto emptyPastThePause = [&] {
+    struct Emptying {
+        const char* what;
+        int key;
+        // What the field then shows.
+        const char* text;
+    };
+    const Emptying backspace{"Backspace", WXK_BACK, ""};
+    // Everything selected and the key, then the program at work well past
+    // the typing's pause.
+    const auto emptyPastThePause = [&](const Emptying& emptying) {
         Press('A', wxMOD_CONTROL);
-        Press(WXK_BACK);
+        Press(emptying.key);
         const wxStopWatch emptied;
-        ASSERT_EQ(spin->GetTextValue(), wxString());
-        ASSERT_TRUE(
-            guitest::WaitFor([&] { return emptied.Time() > 2 * CSettingRequest::kTypingPause.count(); }, kPatienceMs));
-        const size_t paused = LogMark();
-        ASSERT_TRUE(guitest::WaitFor([&] { return LogMark() >= paused + 4; }, kPatienceMs))
-            << "the program fell silent";
+        ASSERT_EQ(spin->GetTextValue().utf8_string(), emptying.text);
+        ASSERT_TRUE(WorkedPastThePause(emptied));
     };
 
-    ASSERT_NO_FATAL_FAILURE(FocusStudioField());
-    mark = LogMark();
-    emptyPastThePause();
+    size_t mark = LogMark();
+    emptyPastThePause(backspace);
     if (HasFatalFailure())
         return;
     EXPECT_EQ(spin->GetTextValue(), wxString()) << "the program wrote into the field";
@@ -717,21 +771,113 @@ TEST_F(ToolbarKeySearchTest, AnEmptiedStudioFieldAppliesNothing)
     EXPECT_EQ(spin->GetTextValue(), "7");
     EXPECT_EQ(SearchesSince(mark), std::vector<int>{7});
 
-    for (const int leave : {WXK_TAB, WXK_RETURN}) {
-        SCOPED_TRACE(leave == WXK_TAB ? "left with Tab" : "left with Return");
+    for (const Emptying& emptying : {backspace, Emptying{"a lone minus", '-', "-"}}) {
+        for (const int leave : {WXK_TAB, WXK_RETURN}) {
+            SCOPED_TRACE(std::string(emptying.what) + (leave == WXK_TAB ? ", left with Tab" : ", left with Return"));
+            ASSERT_NO_FATAL_FAILURE(FocusStudioField());
+            mark = LogMark();
+            emptyPastThePause(emptying);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(spin->GetTextValue().utf8_string(), emptying.text) << "the program wrote into the field";
+            EXPECT_EQ(SearchesSince(mark), std::vector<int>()) << "at the pause";
+            // The toolkit takes the text in as the field is left.
+            Press(leave);
+            ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetTextValue() != emptying.text; }))
+                << "the field still shows \"" << emptying.text << "\"";
+            // Time for a search to start, had the leaving asked for one.
+            const size_t left = LogMark();
+            ASSERT_TRUE(guitest::WaitFor([&] { return LogMark() >= left + 4; }, kPatienceMs))
+                << "the program fell silent";
+            EXPECT_EQ(spin->GetTextValue().utf8_string(), "7");
+            EXPECT_EQ(spin->GetValue(), 7);
+            EXPECT_EQ(SearchesSince(mark), std::vector<int>());
+        }
+    }
+}
+
+// A studio typed outside the field's range applies nothing when the typing
+// rests, and the field keeps it as typed; leaving the field brings it into
+// the range, shows that and searches it once where it is not the studio in
+// force. A studio typed inside the range applies at the pause without the
+// program writing it into the field. The field shows no text but those the
+// user typed until it is left.
+TEST_F(ToolbarKeySearchTest, AStudioTypedOutsideTheRangeWaitsForTheFieldToBeLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused(EveryStudio()));
+    wxSpinCtrl* spin = StudioSelect();
+    struct RangeCase {
+        const char* what;
+        // The studio in force before the typing.
+        int from;
+        // Typed over the whole field before the pause, and after it.
+        std::string typed;
+        std::string then;
+        // The studios searched at the pause.
+        std::vector<int> atPause;
+        int leave;
+        // The studio the field shows once left, and every search since the
+        // typing began.
+        int shown;
+        std::vector<int> searches;
+    };
+    const RangeCase cases[] = {
+        {"25 over studio 5, a pause, Tab", 5, "25", "", {}, WXK_TAB, 20, {20}},
+        {"25 over studio 20, a pause, Return", 20, "25", "", {}, WXK_RETURN, 20, {}},
+        {"0 over studio 20, a pause, Tab", 20, "0", "", {}, WXK_TAB, 1, {1}},
+        {"0 over studio 20, a pause, 7, Tab", 20, "0", "7", {}, WXK_TAB, 7, {7}},
+        {"07 over studio 20, a pause, Tab", 20, "07", "", {7}, WXK_TAB, 7, {7}},
+    };
+    for (const RangeCase& range : cases) {
+        SCOPED_TRACE(range.what);
+        ASSERT_NO_FATAL_FAILURE(ApplyStudio(range.from));
+        // What the user typed, at each key: the selection typed over leaves
+        // the field empty for a moment.
+        const std::string typedAll = range.typed + range.then;
+        std::vector<std::string> userTexts{""};
+        for (size_t length = 1; length <= typedAll.size(); ++length)
+            userTexts.push_back(typedAll.substr(0, length));
+        const auto notTyped = [&](const std::vector<std::string>& texts) {
+            std::vector<std::string> others;
+            for (const std::string& text : texts) {
+                if (std::find(userTexts.begin(), userTexts.end(), text) == userTexts.end())
+                    others.push_back(text);
+            }
+            return others;
+        };
+
+        FieldTexts texts(spin);
+        const size_t mark = LogMark();
+        Press('A', wxMOD_CONTROL);
+        for (const char key : range.typed)
+            Press(key);
+        const wxStopWatch typed;
+        ASSERT_EQ(spin->GetTextValue().utf8_string(), range.typed);
+        ASSERT_TRUE(WorkedPastThePause(typed));
+        if (!range.atPause.empty()) {
+            ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+            Settle();
+        }
+        EXPECT_EQ(SearchesSince(mark), range.atPause) << "at the pause";
+        EXPECT_EQ(spin->GetTextValue().utf8_string(), range.typed) << "at the pause";
+
+        for (const char key : range.then)
+            Press(key);
+        EXPECT_EQ(notTyped(texts.Take()), std::vector<std::string>()) << "the field showed texts the user never typed";
+        Press(range.leave);
+        if (range.searches.empty()) {
+            // Time for a search to start, had the leaving asked for one.
+            const size_t left = LogMark();
+            ASSERT_TRUE(guitest::WaitFor([&] { return LogMark() >= left + 4; }, kPatienceMs))
+                << "the program fell silent";
+        } else {
+            ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+        }
+        Settle();
+        EXPECT_EQ(spin->GetTextValue().utf8_string(), std::to_string(range.shown));
+        EXPECT_EQ(spin->GetValue(), range.shown);
+        EXPECT_EQ(SearchesSince(mark), range.searches);
         ASSERT_NO_FATAL_FAILURE(FocusStudioField());
-        mark = LogMark();
-        emptyPastThePause();
-        if (HasFatalFailure())
-            return;
-        Press(leave);
-        ASSERT_TRUE(guitest::WaitFor([&] { return spin->GetTextValue() == "7"; }))
-            << "the field shows \"" << spin->GetTextValue() << "\"";
-        // Time for a search to start, had the leaving asked for one.
-        const size_t left = LogMark();
-        ASSERT_TRUE(guitest::WaitFor([&] { return LogMark() >= left + 4; }, kPatienceMs)) << "the program fell silent";
-        EXPECT_EQ(spin->GetValue(), 7);
-        EXPECT_EQ(SearchesSince(mark), std::vector<int>());
     }
 }
 
