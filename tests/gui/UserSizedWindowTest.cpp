@@ -14,41 +14,18 @@
 #include <gtk/gtk.h>
 
 #include <wx/display.h>
-#include <wx/eventfilter.h>
 #include <wx/scrolwin.h>
-#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "DesktopPanel.h"
+#include "TimerTicks.h"
 #include "WindowManagerHints.h"
 #include "WindowFitFixture.h"
 
 using namespace programtest;
 
 namespace {
-
-// Counts the events of the timers of owner while it lives.
-class TimerTicks : public wxEventFilter {
-public:
-    explicit TimerTicks(wxEvtHandler* owner) : m_owner(owner) { wxEvtHandler::AddFilter(this); }
-    TimerTicks(const TimerTicks&) = delete;
-    TimerTicks& operator=(const TimerTicks&) = delete;
-    ~TimerTicks() override { wxEvtHandler::RemoveFilter(this); }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_TIMER && static_cast<wxTimerEvent&>(event).GetTimer().GetOwner() == m_owner)
-            ++m_count;
-        return Event_Skip;
-    }
-
-    int Count() const { return m_count; }
-
-private:
-    wxEvtHandler* m_owner;
-    int m_count = 0;
-};
 
 class UserSizedWindowTest : public WindowFitFixture {
 protected:
@@ -114,7 +91,7 @@ protected:
         EXPECT_TRUE(guitest::WaitForWindowManager());
         // What the program does once the drag is over, it does by its timer
         // at the latest.
-        TimerTicks ticks(Window());
+        guitest::TimerTicks ticks(Window());
         EXPECT_TRUE(guitest::WaitFor([&] { return ticks.Count() >= 2; })) << "the program's timer stands still";
         Settle();
     }
