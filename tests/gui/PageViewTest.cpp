@@ -61,6 +61,16 @@ protected:
         Window()->Raise();
     }
 
+    // Started, the first unit's page shown by a click on its tab, in area.
+    void StartOnTheFirstPage(wxScrolledWindow*& area)
+    {
+        StartOnScreen();
+        ASSERT_FALSE(HasFailure());
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+        area = PageArea();
+        ASSERT_NE(area, nullptr);
+    }
+
     // Which pages and scroll bars show otherwise than they should, as the
     // toolkit has them: the device page in sight on the screen and its
     // area's scroll bars shown (each drawn as the view needs it), every
@@ -288,11 +298,8 @@ protected:
 // the second unit's page and back.
 TEST_P(PageViewTest, ScrolledPageShowsAgainAsTheUserLeftIt)
 {
-    StartOnScreen();
-    ASSERT_FALSE(HasFailure());
-    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
-    wxScrolledWindow* area = PageArea();
-    ASSERT_NE(area, nullptr);
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
     wxWindow* last = nullptr;
     ASSERT_NO_FATAL_FAILURE(TabToTheLastStop(area, last));
     // Back on the tabs, whose arrow keys the test uses.
@@ -320,11 +327,8 @@ TEST_P(PageViewTest, ScrolledPageShowsAgainAsTheUserLeftIt)
 // scrolled it out of view, the tabs keep the focus.
 TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
 {
-    StartOnScreen();
-    ASSERT_FALSE(HasFailure());
-    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
-    wxScrolledWindow* area = PageArea();
-    ASSERT_NE(area, nullptr);
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
     wxWindow* last = nullptr;
     ASSERT_NO_FATAL_FAILURE(TabToTheLastStop(area, last));
     {
@@ -366,11 +370,8 @@ TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
 // view.
 TEST_P(PageViewTest, AViewSwitchKeepsThePlaceWhereverItIsMade)
 {
-    StartOnScreen();
-    ASSERT_FALSE(HasFailure());
-    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
-    wxScrolledWindow* area = PageArea();
-    ASSERT_NE(area, nullptr);
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
     auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
     GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
     GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(bars);

@@ -3,6 +3,7 @@
 // processor kept busy several times over: the running program against the
 // vesk-simbus program, the press and its release sent to the display by a
 // connection of the test's own, each search read from the bus's frame log.
+#include "Hand.h"
 #include "RunningProgram.h"
 
 #include <gdk/gdk.h>
@@ -10,7 +11,6 @@
 #include <gtk/gtk.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
-#include <X11/extensions/XTest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,84 +87,6 @@ public:
 
 private:
     std::vector<pid_t> m_children;
-};
-
-// A pointer on the display that keeps its own time: the server lets the
-// button go when the press has lasted, whatever the program does meanwhile.
-class Hand {
-public:
-    Hand() : m_display(XOpenDisplay(nullptr)) {}
-    Hand(const Hand&) = delete;
-    Hand& operator=(const Hand&) = delete;
-    ~Hand()
-    {
-        if (!m_display)
-            return;
-        // The server keeps a button down after its client has gone: the
-        // next test's press would make no event.
-        if (m_down)
-            Press(false);
-        XCloseDisplay(m_display);
-    }
-
-    bool IsThere() const { return m_display != nullptr; }
-
-    void MoveTo(const wxPoint& point)
-    {
-        XTestFakeMotionEvent(m_display, -1, point.x, point.y, CurrentTime);
-        XSync(m_display, False);
-    }
-
-    // Presses the first button and lets it go ms later.
-    void Click(int ms)
-    {
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, False, static_cast<unsigned long>(ms));
-        XFlush(m_display);
-    }
-
-    void Press(bool down)
-    {
-        XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
-        XSync(m_display, False);
-        m_down = down;
-    }
-
-    // Takes the pointer for the test's own connection, as another program
-    // may while a button is held, or gives it back.
-    void Grab(bool take)
-    {
-        if (take) {
-            XGrabPointer(m_display, DefaultRootWindow(m_display), False, ButtonPressMask | ButtonReleaseMask,
-                         GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
-        } else {
-            XUngrabPointer(m_display, CurrentTime);
-        }
-        XSync(m_display, False);
-    }
-
-    // Where the display has the pointer, whether its first button is down
-    // and which top window it is over.
-    std::string Where() const
-    {
-        ::Window root = 0;
-        ::Window child = 0;
-        int x = 0;
-        int y = 0;
-        int inX = 0;
-        int inY = 0;
-        unsigned mask = 0;
-        if (!XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &x, &y, &inX, &inY, &mask))
-            return "the pointer is on another screen";
-        std::ostringstream where;
-        where << "the pointer at (" << x << ", " << y << ") with its first button "
-              << (mask & Button1Mask ? "down" : "up") << ", over top window 0x" << std::hex << child;
-        return where.str();
-    }
-
-private:
-    Display* m_display;
-    bool m_down = false;
 };
 
 // What a press met on its way to the studio field, for a failure's message:

@@ -11,12 +11,11 @@
 // taller than the work area, and the page area scrolls. The instantiation
 // names the size of the screen it needs; on any other screen its tests are
 // skipped.
+#include "Hand.h"
 #include "RunningProgram.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 #include <optional>
 #include <string>
@@ -65,45 +64,6 @@ void AddShown(GtkWidget* child, gpointer data)
     else
         gdk_rectangle_union(shown, &place, shown);
 }
-
-// The pointer of the X display that the compositor's window lies on, which
-// the compositor hands on to the program, through a connection of its own:
-// the screen's places are the compositor's.
-class Hand {
-public:
-    Hand() : m_display(XOpenDisplay(nullptr)) {}
-    Hand(const Hand&) = delete;
-    Hand& operator=(const Hand&) = delete;
-    ~Hand()
-    {
-        if (!m_display)
-            return;
-        // The server keeps a button down after its client has gone.
-        if (m_down)
-            Hold(false);
-        XCloseDisplay(m_display);
-    }
-
-    bool IsThere() const { return m_display != nullptr; }
-
-    void MoveTo(const wxPoint& point)
-    {
-        XTestFakeMotionEvent(m_display, -1, point.x, point.y, CurrentTime);
-        XSync(m_display, False);
-    }
-
-    // The first button pressed, or let go.
-    void Hold(bool down)
-    {
-        XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
-        XSync(m_display, False);
-        m_down = down;
-    }
-
-private:
-    Display* m_display;
-    bool m_down = false;
-};
 
 class WaylandWindowFitTest : public RunningProgramTest, public ::testing::WithParamInterface<wxSize> {
 protected:
@@ -182,7 +142,7 @@ protected:
     // compositor's resizing, which only the pointer's next moves size.
     ::testing::AssertionResult HoldButton(Hand& hand) const
     {
-        hand.Hold(true);
+        hand.Press(true);
         GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
         if (!guitest::WaitFor([&] {
                 GdkModifierType held{};
@@ -286,7 +246,7 @@ TEST_P(WaylandWindowFitTest, AWindowMadeALittleShorterKeepsItsSizeAndScrollsTheP
     EXPECT_TRUE(guitest::WaitFor([&] { return Shown().height == shorter; }))
         << "the window never took the height " << shorter << " but shows " << Describe(Shown());
     Settle();
-    hand.Hold(false);
+    hand.Press(false);
     // What the program does once the drag is over, it does by its timer at
     // the latest.
     guitest::TimerTicks ticks(Window());
