@@ -95,17 +95,14 @@ void CPageArea::AdjustScrollbars()
 {
     // A view that starts elsewhere than it was last set to here was
     // scrolled by the user or to the focus: the user's place now.
-    if (GetViewStart() != m_viewSet) {
+    if (GetViewStart() != m_viewSet)
         m_place = GetViewStart();
-        m_givingFocusBack = false;
-    }
     wxScrolledWindow::AdjustScrollbars();
     // As near to the user's place as the room and the page allow now;
     // nearer as the room grows back or the page grows.
     if (m_page && m_page->IsShown() && GetViewStart() != m_place)
         Scroll(m_place);
     m_viewSet = GetViewStart();
-    GiveFocusBack();
 }
 
 void CPageArea::NoteFocusLeft()
@@ -120,24 +117,15 @@ void CPageArea::ForgetFocusLeft()
 {
     m_holderLeft = nullptr;
     m_focusLeft.reset();
-    m_givingFocusBack = false;
 }
 
 void CPageArea::ShownByClick()
 {
-    m_givingFocusBack = m_focusLeft != nullptr;
-    GiveFocusBack();
-}
-
-void CPageArea::GiveFocusBack()
-{
-    // Until the view is back where the user left it.
-    if (!m_givingFocusBack || !m_page || !m_page->IsShown() || GetViewStart() != m_place)
-        return;
-    m_givingFocusBack = false;
-    // The user may have moved the focus on from the tabs meanwhile.
+    // Only where the view is back where the user left it, and the focus
+    // still on the tabs, which the click gave it to.
     wxWindow* holder = m_holderLeft.get();
-    if (!holder || !m_focusLeft || HoldsNativeFocus(this) || !HoldsNativeFocus(GetParent()))
+    if (!holder || !m_focusLeft || !m_page || !m_page->IsShown() || GetViewStart() != m_place ||
+        HoldsNativeFocus(this) || !HoldsNativeFocus(GetParent()))
         return;
     // Given the focus, a control that does not show whole would scroll the
     // view, which the user left as it is.

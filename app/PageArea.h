@@ -61,7 +61,7 @@ public:
     // The area left the screen otherwise, with no control of its own that
     // the user left the focus on.
     void ForgetFocusLeft();
-    // A click on the area's tab showed it again: once its view is back
+    // A click on the area's tab showed it again: where its view is back
     // where the user left it, the control noted takes the focus back from
     // the tabs, where it shows whole in that view; the tabs keep it
     // otherwise.
@@ -78,9 +78,6 @@ private:
     wxRect InView(const wxRect& onScreen) const;
     // The scroll units that bring rect, in client coordinates, into view.
     wxPoint ShiftToShow(const wxRect& rect) const;
-    // The control noted as the user left the area takes the focus back,
-    // once the view is back.
-    void GiveFocusBack();
     void OnPageLaidOut(wxCommandEvent& event);
 
     wxWindow* m_page = nullptr;
@@ -97,9 +94,6 @@ private:
     // the control holding it; both may go meanwhile.
     std::unique_ptr<CFocusMark> m_focusLeft;
     wxWeakRef<wxWindow> m_holderLeft;
-    // Shown again by a click, the area gives that focus back once the view
-    // is back.
-    bool m_givingFocusBack = false;
 
     wxDECLARE_CLASS(CPageArea);
 };
