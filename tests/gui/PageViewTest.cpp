@@ -8,12 +8,14 @@
 // screen it needs; on any other screen its tests are skipped.
 #include "WindowFitFixture.h"
 
+#include "FocusRecord.h"
 #include "controls/FocusExtentEvent.h"
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <wx/combobox.h>
 #include <wx/notebook.h>
@@ -243,19 +245,34 @@ protected:
         Settle();
         const wxPoint start = area->GetViewStart();
         const wxRect place = ScreenRect(control);
+        // Every move of the focus, also one that rests on a control for a
+        // moment only.
+        wxScrolledWindow* other = nullptr;
+        const guitest::FocusRecord record([&](GtkWidget* focus) -> std::string {
+            if (!focus)
+                return "none";
+            if (focus == Notebook()->GetHandle())
+                return "the unit tabs";
+            if (gtk_widget_is_ancestor(focus, area->GetHandle()))
+                return "the first page";
+            if (other && gtk_widget_is_ancestor(focus, other->GetHandle()))
+                return "the second page";
+            return G_OBJECT_TYPE_NAME(focus);
+        });
+        other = wxDynamicCast(Notebook()->GetPage(1), wxScrolledWindow);
         ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(1));
         Settle();
-        EXPECT_EQ(wxWindow::FindFocus(), Notebook()) << "the focus went to " << FocusText();
+        EXPECT_EQ(record.Since(0), std::vector<std::string>{"the unit tabs"}) << "the focus's moves at the click away";
         EXPECT_EQ(PointText(PageArea()->GetViewStart()), PointText(wxPoint(0, 0))) << "the second page's view start";
+        const size_t away = record.Changes();
         ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(0));
         if (inView) {
             EXPECT_TRUE(guitest::WaitFor([&] { return HoldsTheFocus(control); }))
                 << "the focus went to " << FocusText() << ", not back to " << Describe(control);
         }
         Settle();
-        if (!inView) {
-            EXPECT_EQ(wxWindow::FindFocus(), Notebook()) << "the focus went to " << FocusText();
-        }
+        EXPECT_EQ(record.Since(away), inView ? std::vector<std::string>{"the first page"} : std::vector<std::string>())
+            << "the focus's moves at the click back";
         EXPECT_EQ(PointText(area->GetViewStart()), PointText(start)) << "the view start, in scroll units";
         EXPECT_EQ(RectText(ScreenRect(control)), RectText(place)) << Describe(control);
         EXPECT_EQ(ShowingFaults(), "");
