@@ -93,16 +93,33 @@ void CPageArea::FitToLayout()
 
 void CPageArea::AdjustScrollbars()
 {
-    // A view that starts elsewhere than it was last set to here was
-    // scrolled by the user or to the focus: the user's place now.
-    if (GetViewStart() != m_viewSet)
-        m_place = GetViewStart();
+    if (!m_holdingPlace)
+        NotePlace();
     wxScrolledWindow::AdjustScrollbars();
     // As near to the user's place as the room and the page allow now;
     // nearer as the room grows back or the page grows.
     if (m_page && m_page->IsShown() && GetViewStart() != m_place)
         Scroll(m_place);
     m_viewSet = GetViewStart();
+}
+
+void CPageArea::NotePlace()
+{
+    // A view that starts elsewhere than it was last set to here was
+    // scrolled by the user or to the focus: the user's place now.
+    if (GetViewStart() != m_viewSet)
+        m_place = GetViewStart();
+}
+
+void CPageArea::HoldPlace(bool hold)
+{
+    if (hold)
+        NotePlace();
+    m_holdingPlace = hold;
+    if (hold)
+        return;
+    AdjustScrollbars();
+    ShowFocus();
 }
 
 void CPageArea::NoteFocusLeft()
@@ -162,7 +179,7 @@ void CPageArea::OnChildFocus(wxChildFocusEvent& event)
 void CPageArea::ShowFocus()
 {
     wxWindow* focus = CFocusKeeper::FocusHolderIn(this);
-    if (!focus || !m_page)
+    if (!focus || !m_page || m_holdingPlace)
         return;
     const wxPoint shift = ShiftToShow(InView(CFocusKeeper::ExtentToShow(focus)));
     if (shift != wxPoint(0, 0))

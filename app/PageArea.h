@@ -54,6 +54,14 @@ public:
     // brings the view as near as they allow to where the user put it.
     void AdjustScrollbars() override;
 
+    // While the window rebuilds what lies around the page (a view switch),
+    // the place the user put the view at holds: the focus that a control
+    // hiding hands on may pass over other controls of the page, which
+    // scroll nothing meanwhile. Let go, the view comes as near to the place
+    // as the new layout allows, and the control that has the focus then
+    // into view.
+    void HoldPlace(bool hold);
+
     // A click on the unit tabs is about to show another page: the control
     // below the area that has the focus, if any, is the one the user leaves
     // there.
@@ -73,6 +81,9 @@ private:
     void OnChildFocus(wxChildFocusEvent& event);
     // Scrolls what has the focus below the area into view, with its parts.
     void ShowFocus();
+    // Takes where the view starts as the user's place, where the user or
+    // the focus scrolled it since it was last set here.
+    void NotePlace();
     // Where onScreen, a place on the page, lies in the area's client
     // coordinates.
     wxRect InView(const wxRect& onScreen) const;
@@ -90,6 +101,7 @@ private:
     wxPoint m_place;
     // Where the view started as it was last set here.
     wxPoint m_viewSet;
+    bool m_holdingPlace = false;
     // The focus the user left in the area at a click on another tab, and
     // the control holding it; both may go meanwhile.
     std::unique_ptr<CFocusMark> m_focusLeft;

@@ -465,6 +465,7 @@ void CStrahlkonStudioDlg::OnFieldLeft()
 void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
 {
     const CFocusMark focus = m_focus->Remember();
+    HoldPagePlaces(true);
     const wxSize margin = GetClientSize() - m_notebook->GetSize();
     m_settings.fullView = !m_settings.fullView;
     const bool full = IsFullView();
@@ -483,6 +484,15 @@ void CStrahlkonStudioDlg::OnZoom(wxCommandEvent&)
         m_notebook->SetSize(std::max(size.x, 0), std::max(size.y, 0));
     }
     m_focus->GiveBack(focus);
+    HoldPagePlaces(false);
+}
+
+void CStrahlkonStudioDlg::HoldPagePlaces(bool hold)
+{
+    for (size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+        if (auto* area = wxDynamicCast(m_notebook->GetPage(i), CPageArea))
+            area->HoldPlace(hold);
+    }
 }
 
 void CStrahlkonStudioDlg::OnAbout(wxCommandEvent&)

@@ -80,6 +80,9 @@ private:
     // The focus left a toolbar field whose typing applies then.
     void OnFieldLeft();
     void OnZoom(wxCommandEvent& event);
+    // The unit pages keep the user's place while a view switch lays them
+    // out anew (CPageArea::HoldPlace).
+    void HoldPagePlaces(bool hold);
     void OnAbout(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

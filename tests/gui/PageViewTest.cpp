@@ -380,11 +380,13 @@ TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
     }
 }
 
-// The first unit's page scrolled to its far corner in the full view: a
-// switch to the compact view and back, made while the page shows, and the
-// same made while another unit's page shows, end the same: as near to the
-// corner as the compact view allows, and at the corner again in the full
-// view.
+// The first unit's page scrolled in the full view, by the wheel to its far
+// corner with the focus on the tabs, and by Tab to its last stop, which
+// the compact view hides: a switch to the compact view and back, made
+// while the page shows, and the same made while another unit's page shows,
+// end the same: as near to that place as the compact view allows, and
+// there again in the full view. The focus that a hidden control hands on
+// passes over other controls of the page, which scroll nothing.
 TEST_P(PageViewTest, AViewSwitchKeepsThePlaceWhereverItIsMade)
 {
     wxScrolledWindow* area = nullptr;
@@ -392,28 +394,41 @@ TEST_P(PageViewTest, AViewSwitchKeepsThePlaceWhereverItIsMade)
     auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
     GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
     GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(bars);
+    const auto expectKeptEachWay = [&] {
+        Settle();
+        const wxPoint place = area->GetViewStart();
+        ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+        const wxPoint nearest(std::min(place.x, FarEnd(horizontal)), std::min(place.y, FarEnd(vertical)));
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest)) << "compact, switched on the page";
+        ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(place)) << "full again, switched on the page";
+
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(1));
+        ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+        Settle();
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest)) << "compact, switched on another tab";
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(1));
+        ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+        Settle();
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(place)) << "full again, switched on another tab";
+        EXPECT_EQ(ShowingFaults(), "");
+    };
+
     ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Down));
     ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, horizontal, guitest::Wheel::Right));
-    Settle();
-    const wxPoint corner = area->GetViewStart();
-
-    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
-    const wxPoint nearest(std::min(corner.x, FarEnd(horizontal)), std::min(corner.y, FarEnd(vertical)));
-    EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest)) << "compact, switched on the page";
-    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
-    EXPECT_EQ(PointText(area->GetViewStart()), PointText(corner)) << "full again, switched on the page";
-
-    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(1));
-    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
-    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
-    Settle();
-    EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest)) << "compact, switched on another tab";
-    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(1));
-    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
-    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
-    Settle();
-    EXPECT_EQ(PointText(area->GetViewStart()), PointText(corner)) << "full again, switched on another tab";
-    EXPECT_EQ(ShowingFaults(), "");
+    {
+        SCOPED_TRACE("scrolled by the wheel to the far corner, the focus on the tabs");
+        ASSERT_NO_FATAL_FAILURE(expectKeptEachWay());
+    }
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, horizontal, guitest::Wheel::Left));
+    wxWindow* last = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TabToTheLastStop(area, last));
+    {
+        SCOPED_TRACE("scrolled by Tab to " + Describe(last));
+        ASSERT_NO_FATAL_FAILURE(expectKeptEachWay());
+    }
 }
 
 // After the start, after switches by click and by key, and after a unit
