@@ -19,6 +19,11 @@
 //   unit's page, or the stop before; outside a page to the window's next.
 // - A page that a record selects while the user works elsewhere does not
 //   take the focus.
+// - A click on a unit's tab gives the tabs the focus before the page shows,
+//   never a control of that page; a page that such a click shows again
+//   gives the control the user left the focus on there the focus back,
+//   where it shows whole in the view (CTabClicks and CPageArea, which the
+//   main window holds).
 // - The aux page's value column keeps the focus while its highlight moves.
 // - A control that takes the focus scrolls into its page's view, with the
 //   parts its page draws beside it; so does one whose part takes it, also a
