@@ -113,11 +113,12 @@ void CPageArea::NotePlace()
 
 void CPageArea::HoldPlace(bool hold)
 {
-    if (hold)
+    if (hold) {
         NotePlace();
-    m_holdingPlace = hold;
-    if (hold)
+        m_holdingPlace = true;
         return;
+    }
+    m_holdingPlace = false;
     AdjustScrollbars();
     ShowFocus();
 }
