@@ -167,12 +167,12 @@ wxWindow* CFocusKeeper::FocusHolderIn(wxWindow* area)
     return focus == area ? nullptr : focus;
 }
 
-wxRect CFocusKeeper::ExtentToShow(wxWindow* control)
+wxRect CFocusKeeper::ExtentToShow(wxWindow* control, const wxWindow* page)
 {
     // The toolkit's own scrolling to the focus leaves out controls inside
     // panels below the area, which the device page is, and knows nothing of
     // a control's parts that the page draws beside it.
-    CFocusExtentEvent extent(control);
+    CFocusExtentEvent extent(control, page);
     control->HandleWindowEvent(extent);
     return extent.GetExtent();
 }

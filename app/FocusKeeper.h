@@ -84,8 +84,9 @@ public:
     // itself.
     static wxWindow* FocusHolderIn(wxWindow* area);
     // What of control should show in its page's view while it has the
-    // focus, on the screen: control with what its page draws beside it.
-    static wxRect ExtentToShow(wxWindow* control);
+    // focus: control with what its page draws beside it, in the client
+    // area of page, which holds it, as the program placed the windows.
+    static wxRect ExtentToShow(wxWindow* control, const wxWindow* page);
 
 private:
     wxWindow& m_frame;

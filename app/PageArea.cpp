@@ -139,15 +139,30 @@ void CPageArea::ForgetFocusLeft()
 
 void CPageArea::ShownByClick()
 {
-    // Only where the view is back where the user left it, and the focus
-    // still on the tabs, which the click gave it to.
+    if (!m_holderLeft || !m_focusLeft)
+        return;
+    // Decided once the page stands at its view: until the toolkit has laid
+    // the window out anew, the area may have its old size, its bars no
+    // room yet and its windows their old places.
+    const wxWeakRef<CPageArea> self(this);
+    WhenDrawn(this, [self] {
+        if (self)
+            self->GiveFocusBack();
+    });
+}
+
+void CPageArea::GiveFocusBack()
+{
+    // Only where the page still shows, its view is back where the user left
+    // it, and the focus still on the tabs, which the click gave it to.
     wxWindow* holder = m_holderLeft.get();
-    if (!holder || !m_focusLeft || !m_page || !m_page->IsShown() || GetViewStart() != m_place ||
-        HoldsNativeFocus(this) || !HoldsNativeFocus(GetParent()))
+    const auto* book = wxDynamicCast(GetParent(), wxBookCtrlBase);
+    if (!holder || !m_focusLeft || !m_page || !m_page->IsShown() || !book || book->GetCurrentPage() != this ||
+        GetViewStart() != m_place || HoldsNativeFocus(this) || !HoldsNativeFocus(GetParent()))
         return;
     // Given the focus, a control that does not show whole would scroll the
     // view, which the user left as it is.
-    if (ShiftToShow(InView(CFocusKeeper::ExtentToShow(holder))) != wxPoint(0, 0))
+    if (ShiftToShow(InView(CFocusKeeper::ExtentToShow(holder, m_page))) != wxPoint(0, 0))
         return;
     m_focusLeft->Restore();
 }
@@ -182,17 +197,15 @@ void CPageArea::ShowFocus()
     wxWindow* focus = CFocusKeeper::FocusHolderIn(this);
     if (!focus || !m_page || m_holdingPlace)
         return;
-    const wxPoint shift = ShiftToShow(InView(CFocusKeeper::ExtentToShow(focus)));
+    const wxPoint shift = ShiftToShow(InView(CFocusKeeper::ExtentToShow(focus, m_page)));
     if (shift != wxPoint(0, 0))
         Scroll(GetViewStart() + shift);
 }
 
-wxRect CPageArea::InView(const wxRect& onScreen) const
+wxRect CPageArea::InView(const wxRect& onPage) const
 {
-    // Measured from the page: right after a scroll, the toolkit may not
-    // have moved the page's windows on the screen yet.
-    return wxRect(onScreen.GetPosition() - m_page->GetScreenPosition() + CalcScrolledPosition(wxPoint(0, 0)),
-                  onScreen.GetSize());
+    // The page lies at the start of what the area scrolls over.
+    return wxRect(onPage.GetPosition() + CalcScrolledPosition(wxPoint(0, 0)), onPage.GetSize());
 }
 
 wxPoint CPageArea::ShiftToShow(const wxRect& rect) const

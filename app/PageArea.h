@@ -69,24 +69,27 @@ public:
     // The area left the screen otherwise, with no control of its own that
     // the user left the focus on.
     void ForgetFocusLeft();
-    // A click on the area's tab showed it again: where its view is back
-    // where the user left it, the control noted takes the focus back from
-    // the tabs, where it shows whole in that view; the tabs keep it
-    // otherwise.
+    // A click on the area's tab showed it again: once the page stands at
+    // its view, where that is back where the user left it, the control
+    // noted takes the focus back from the tabs, where it shows whole in
+    // that view; the tabs keep it otherwise.
     void ShownByClick();
 
 private:
     // The area came on the screen or left it.
     void OnScreen(bool onScreen);
     void OnChildFocus(wxChildFocusEvent& event);
+    // The page shown by a click stands at its view: the control noted
+    // takes the focus back where the rules allow.
+    void GiveFocusBack();
     // Scrolls what has the focus below the area into view, with its parts.
     void ShowFocus();
     // Takes where the view starts as the user's place, where the user or
     // the focus scrolled it since it was last set here.
     void NotePlace();
-    // Where onScreen, a place on the page, lies in the area's client
-    // coordinates.
-    wxRect InView(const wxRect& onScreen) const;
+    // Where onPage, a place in the page's client coordinates, lies in the
+    // area's.
+    wxRect InView(const wxRect& onPage) const;
     // The scroll units that bring rect, in client coordinates, into view.
     wxPoint ShiftToShow(const wxRect& rect) const;
     void OnPageLaidOut(wxCommandEvent& event);

@@ -174,7 +174,7 @@ protected:
     // beside it (a light bar beside its spin button).
     static bool IsWholeInView(wxScrolledWindow* area, wxWindow* control)
     {
-        CFocusExtentEvent extent(control);
+        CFocusExtentEvent extent(control, nullptr);
         control->HandleWindowEvent(extent);
         return ClientOnScreen(area).Contains(extent.GetExtent());
     }
