@@ -69,6 +69,8 @@ CMainToolBar::CMainToolBar(wxFrame& frame) : m_frame(frame)
     // showed: no search of the lowest studio at the typing's pause or as the
     // field is left.
     KeepValueWithoutNumber(m_studioSelect);
+    // The wheel takes a studio typed there in first, as the arrows do.
+    StepWheelFromTypedNumber(m_studioSelect);
     bar->AddTool(XRCID("IDC_ZOOM"), wxString(), wxBitmap(tool_zoom_xpm));
     bar->AddTool(XRCID("IDC_HELPGENERAL"), wxString(), wxBitmap(tool_help_xpm));
     m_languageList = new wxComboBox(bar, XRCID("IDC_LANGUAGE"), wxString(), wxDefaultPosition,

@@ -271,6 +271,68 @@ gboolean LeaveSpinText(GtkSpinButton*, gpointer)
     return TRUE;
 }
 
+// The wheel over a spin button: the button takes its text in first, as its
+// arrows and keys do, and the toolkit's own handler then steps from that.
+gboolean OnSpinWheel(GtkWidget* spin, GdkEventScroll* wheel, gpointer)
+{
+    const bool steps = wheel->direction == GDK_SCROLL_UP || wheel->direction == GDK_SCROLL_DOWN ||
+                       (wheel->direction == GDK_SCROLL_SMOOTH && wheel->delta_y != 0);
+    if (steps)
+        gtk_spin_button_update(GTK_SPIN_BUTTON(spin));
+    return FALSE;
+}
+
+// Where the client area of win starts inside win's own window: below a
+// box's title and inside its frame, inside a border that win draws.
+wxPoint ClientOrigin(const wxWindow* win)
+{
+    if (!win->m_wxwindow)
+        return wxPoint();
+    wxPoint origin;
+    int x = 0;
+    int y = 0;
+    if (win->m_wxwindow != win->m_widget &&
+        gtk_widget_translate_coordinates(win->m_wxwindow, win->m_widget, 0, 0, &x, &y))
+        origin = wxPoint(x, y);
+    const wxSize border = win->GetWindowBorderSize();
+    return origin + wxPoint(border.x / 2, border.y / 2);
+}
+
+// Where win lies in its parent's own window.
+wxPoint PlaceInParent(const wxWindow* win, const wxWindow* parent)
+{
+    // Placed by the program in the parent's client area: where wxWidgets
+    // has it at once.
+    if (parent->m_wxwindow && gtk_widget_get_parent(win->m_widget) == parent->m_wxwindow)
+        return ClientOrigin(parent) + win->GetPosition();
+    // Placed by the toolkit (a notebook's page): its place there moves only
+    // with what the toolkit draws around it, not as the program scrolls.
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(win->m_widget, parent->m_widget, 0, 0, &x, &y);
+    return wxPoint(x, y);
+}
+
+// What WhenDrawn tells, until the frame is drawn.
+struct DrawnWatch {
+    std::function<void()> drawn;
+    gulong handler = 0;
+};
+
+void OnAfterPaint(GdkFrameClock* clock, gpointer data)
+{
+    auto* watch = static_cast<DrawnWatch*>(data);
+    // Once: the watch goes with its handler.
+    std::function<void()> drawn = std::move(watch->drawn);
+    g_signal_handler_disconnect(clock, watch->handler);
+    drawn();
+}
+
+void DeleteDrawnWatch(gpointer data, GClosure*)
+{
+    delete static_cast<DrawnWatch*>(data);
+}
+
 // Adds where a shown child of a window lies to the rectangle at data: the
 // window's content, and the title bar the toolkit draws.
 void AddShownChild(GtkWidget* child, gpointer data)
@@ -337,9 +399,15 @@ CFocusMark::~CFocusMark()
 bool CFocusMark::Restore() const
 {
     if (!m_widget || gtk_widget_get_toplevel(m_widget) != m_window || !gtk_widget_is_visible(m_widget) ||
-        !gtk_widget_is_sensitive(m_widget))
+        !gtk_widget_is_sensitive(m_widget) || !gtk_widget_get_can_focus(m_widget))
         return false;
-    if (gtk_window_get_focus(GTK_WINDOW(m_window)) != m_widget)
+    if (gtk_window_get_focus(GTK_WINDOW(m_window)) == m_widget)
+        return true;
+    // A text that takes the focus (an aux page's value column) takes it
+    // only past the toolkit's own grab.
+    if (GTK_IS_LABEL(m_widget))
+        GrabPastLabel(m_widget);
+    else
         gtk_widget_grab_focus(m_widget);
     return true;
 }
@@ -490,6 +558,12 @@ void SetValueLeavingText(wxSpinCtrl* field, int value)
     g_signal_handler_disconnect(spin, leave);
 }
 
+void StepWheelFromTypedNumber(wxSpinCtrl* field)
+{
+    // Before the toolkit's own handler, which steps.
+    g_signal_connect(field->GetHandle(), "scroll-event", G_CALLBACK(OnSpinWheel), nullptr);
+}
+
 void MakeScrollBarsTakeRoom(wxWindow* scrolled)
 {
     gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled->GetHandle()), FALSE);
@@ -561,6 +635,30 @@ void WatchOnScreen(wxWindow* win, std::function<void(bool)> told)
 bool IsOnScreen(const wxWindow* win)
 {
     return gtk_widget_get_mapped(win->GetHandle());
+}
+
+wxPoint PlaceBelow(const wxWindow* win, const wxWindow* ancestor)
+{
+    wxPoint place;
+    for (const wxWindow* below = win; below != ancestor; below = below->GetParent()) {
+        const wxWindow* parent = below->GetParent();
+        if (!parent)
+            return place;
+        place += PlaceInParent(below, parent);
+    }
+    return place - ClientOrigin(ancestor);
+}
+
+void WhenDrawn(wxWindow* win, std::function<void()> drawn)
+{
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(win->GetHandle());
+    if (!clock)
+        return;
+    auto* watch = new DrawnWatch{std::move(drawn)};
+    watch->handler = g_signal_connect_data(clock, "after-paint", G_CALLBACK(OnAfterPaint), watch, DeleteDrawnWatch,
+                                           GConnectFlags(0));
+    // A frame comes also where nothing else asks for one.
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
 }
 
 void WatchTabPresses(wxNotebook* book, std::function<void()> pressing)

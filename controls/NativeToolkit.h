@@ -146,6 +146,11 @@ double ReadTypedNumber(const wxSpinCtrl* field);
 // Gives field value and leaves its text as it is: a number that the user
 // typed in a form of their own ("07") is not written anew under the caret.
 void SetValueLeavingText(wxSpinCtrl* field, int value);
+// The wheel over field steps from the number typed there, taken in first
+// (brought into the range) as the field's arrows and keys take it: the
+// toolkit's wheel steps from the value the field held before and throws
+// the text away.
+void StepWheelFromTypedNumber(wxSpinCtrl* field);
 
 // Scroll bars.
 
@@ -189,6 +194,18 @@ void WatchOnScreen(wxWindow* win, std::function<void(bool onScreen)> told);
 // and every window holding it shown, and each shown by what holds it (a
 // notebook shows one page).
 bool IsOnScreen(const wxWindow* win);
+// Where win lies in the client area of ancestor, one of the windows holding
+// it: from the place the program gave each window on the way, and where the
+// toolkit places a window itself (a notebook's page, the inside of a box
+// below its title), from that. Not from the screen: the toolkit moves the
+// windows there only at its next layout, so that right after the program
+// scrolled or laid out a page they still show at their old places.
+wxPoint PlaceBelow(const wxWindow* win, const wxWindow* ancestor);
+// Tells drawn once the toolkit has laid out and drawn win's window next,
+// which it does after what the program asked of it so far: its windows
+// stand then where the program placed them. Never where win goes first,
+// nor while its window does not show.
+void WhenDrawn(wxWindow* win, std::function<void()> drawn);
 
 // Notebooks.
 
