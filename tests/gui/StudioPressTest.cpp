@@ -3,6 +3,7 @@
 // processor kept busy several times over: the running program against the
 // vesk-simbus program, the press and its release sent to the display by a
 // connection of the test's own, each search read from the bus's frame log.
+#include "BusyLoops.h"
 #include "Hand.h"
 #include "RunningProgram.h"
 
@@ -11,12 +12,9 @@
 #include <gtk/gtk.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -52,42 +50,6 @@ const int kStudioHeldTo = 4;
 const int kBusyPastRepeatMs = 800;
 // Busy loops for each processor.
 const int kLoadPerProcessor = 3;
-
-// Processes that keep every processor busy while they live. Each ends with
-// the test's process too, however that ends.
-class BusyLoops {
-public:
-    explicit BusyLoops(long count)
-    {
-        const pid_t parent = ::getpid();
-        for (long i = 0; i < count; ++i) {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-                if (::getppid() != parent)
-                    ::_exit(0);
-                ::execl("/bin/sh", "sh", "-c", "while :; do :; done", static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            if (child > 0)
-                m_children.push_back(child);
-        }
-    }
-    BusyLoops(const BusyLoops&) = delete;
-    BusyLoops& operator=(const BusyLoops&) = delete;
-    ~BusyLoops()
-    {
-        for (pid_t child : m_children)
-            ::kill(child, SIGKILL);
-        for (pid_t child : m_children)
-            ::waitpid(child, nullptr, 0);
-    }
-
-    size_t Count() const { return m_children.size(); }
-
-private:
-    std::vector<pid_t> m_children;
-};
 
 // What a press met on its way to the studio field, for a failure's message:
 // whether the program's process got a press from the display, whether the
@@ -275,7 +237,7 @@ TEST_F(StudioPressUnderLoadTest, EachQuickPressOnPlusSearchesTheNextStudioAloneW
     Settle();
     Hand hand;
     ASSERT_TRUE(hand.IsThere()) << "no connection of its own to the display";
-    const BusyLoops load(kLoadPerProcessor * ::sysconf(_SC_NPROCESSORS_ONLN));
+    const BusyLoops load(BusyLoops::PerProcessor(kLoadPerProcessor));
     ASSERT_GT(load.Count(), 0u);
 
     wxSpinCtrl* spin = StudioSelect();
