@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -466,6 +467,38 @@ private:
     std::vector<std::string> m_texts;
 };
 
+// The texts the studio field draws, each once in a row, for as long as
+// this lives: what a user sees of it. A notch of the wheel writes the
+// studio it takes in and then the one it steps to, within one event: only
+// the second is ever drawn.
+class DrawnTexts {
+public:
+    explicit DrawnTexts(wxSpinCtrl* field) : m_field(field)
+    {
+        m_handler = g_signal_connect(field->GetHandle(), "draw", G_CALLBACK(&DrawnTexts::OnDraw), this);
+    }
+    DrawnTexts(const DrawnTexts&) = delete;
+    DrawnTexts& operator=(const DrawnTexts&) = delete;
+    ~DrawnTexts() { g_signal_handler_disconnect(m_field->GetHandle(), m_handler); }
+
+    const std::vector<std::string>& Texts() const { return m_texts; }
+    std::string Last() const { return m_texts.empty() ? std::string() : m_texts.back(); }
+
+private:
+    static gboolean OnDraw(GtkWidget* widget, cairo_t*, gpointer data)
+    {
+        auto* drawn = static_cast<DrawnTexts*>(data);
+        const std::string text = gtk_entry_get_text(GTK_ENTRY(widget));
+        if (drawn->m_texts.empty() || drawn->m_texts.back() != text)
+            drawn->m_texts.push_back(text);
+        return FALSE;
+    }
+
+    wxSpinCtrl* m_field;
+    gulong m_handler = 0;
+    std::vector<std::string> m_texts;
+};
+
 TEST_F(ToolbarKeySearchTest, EachKeyOnASettingSearchesOnce)
 {
     ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused({1, 2, 3, 4}));
@@ -762,6 +795,141 @@ TEST_F(ToolbarKeySearchTest, AStudioTypedOutsideTheRangeWaitsForTheFieldToBeLeft
         EXPECT_EQ(spin->GetValue(), range.shown);
         EXPECT_EQ(SearchesSince(mark), range.searches);
         ASSERT_NO_FATAL_FAILURE(FocusStudioField());
+    }
+}
+
+// The middle of the text area of spin on the screen: the left-most of its
+// own input windows, left of its buttons. None while the control is not on
+// the screen.
+std::optional<wxPoint> TextAreaOnScreen(wxSpinCtrl* spin)
+{
+    GtkWidget* widget = spin->GetHandle();
+    GdkWindow* text = nullptr;
+    int textX = 0;
+    for (GList* child = gdk_window_peek_children(gtk_widget_get_window(widget)); child; child = child->next) {
+        auto* window = static_cast<GdkWindow*>(child->data);
+        gpointer owner = nullptr;
+        gdk_window_get_user_data(window, &owner);
+        int x = 0;
+        int y = 0;
+        gdk_window_get_position(window, &x, &y);
+        if (owner == widget && gdk_window_is_visible(window) && (!text || x < textX)) {
+            text = window;
+            textX = x;
+        }
+    }
+    if (!text)
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(text, &x, &y);
+    return wxPoint(x + gdk_window_get_width(text) / 2, y + gdk_window_get_height(text) / 2);
+}
+
+// A notch of the wheel over the studio field steps from the studio typed
+// there, as the field's arrows and Up and Down do: a studio typed outside
+// the range, which applied nothing at the pause, is brought into the range
+// first; one typed inside it steps on from there, whether it applied at the
+// pause or the notch comes before. The notch searches once, the studio the
+// field then shows. Until the notch the field shows no text but those the
+// user typed; after it, it draws none but those and the one stepped to.
+TEST_F(ToolbarKeySearchTest, TheWheelStepsFromTheStudioTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithStudioFieldFocused(EveryStudio()));
+    wxSpinCtrl* spin = StudioSelect();
+    Hand hand;
+    ASSERT_TRUE(hand.IsThere()) << "no connection of its own to the display";
+    const wxPoint text = TextAreaOnScreen(spin).value_or(wxDefaultPosition);
+    ASSERT_NE(text, wxDefaultPosition) << "the studio field is not on the screen";
+    hand.MoveTo(text);
+
+    struct WheelCase {
+        const char* what;
+        // The studio in force before the typing.
+        int from;
+        // Typed over the whole field.
+        std::string typed;
+        // Whether the typing rests past the pause before the notch, and the
+        // studios searched then.
+        bool pause;
+        std::vector<int> atPause;
+        guitest::Wheel notch;
+        // The studio the field shows after the notch, and every search since
+        // the typing began.
+        int shown;
+        std::vector<int> searches;
+    };
+    using guitest::Wheel;
+    const WheelCase cases[] = {
+        {"25 over studio 5, a pause, a notch down", 5, "25", true, {}, Wheel::Down, 19, {19}},
+        {"0 over studio 4, a pause, a notch up", 4, "0", true, {}, Wheel::Up, 2, {2}},
+        {"07 over studio 20, a pause, a notch up", 20, "07", true, {7}, Wheel::Up, 8, {7, 8}},
+        {"12 over studio 3, at once a notch up", 3, "12", false, {}, Wheel::Up, 13, {13}},
+    };
+    // A notch meant to come before the pause that a busy machine held back
+    // past it is tried again, up to this many times.
+    const int kNotchTries = 3;
+    for (const WheelCase& wheel : cases) {
+        SCOPED_TRACE(wheel.what);
+        std::vector<std::string> userTexts{""};
+        for (size_t length = 1; length <= wheel.typed.size(); ++length)
+            userTexts.push_back(wheel.typed.substr(0, length));
+        const auto notAmong = [](const std::vector<std::string>& texts, const std::vector<std::string>& allowed) {
+            std::vector<std::string> others;
+            for (const std::string& shown : texts) {
+                if (std::find(allowed.begin(), allowed.end(), shown) == allowed.end())
+                    others.push_back(shown);
+            }
+            return others;
+        };
+
+        size_t mark = 0;
+        std::vector<std::string> typedTexts;
+        std::vector<std::string> drawnTexts;
+        for (int attempt = 1;; ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(ApplyStudio(wheel.from));
+            FieldTexts texts(spin);
+            mark = LogMark();
+            const wxStopWatch typing;
+            Press('A', wxMOD_CONTROL);
+            for (const char key : wheel.typed)
+                Press(key);
+            ASSERT_EQ(spin->GetTextValue().utf8_string(), wheel.typed);
+            if (wheel.pause) {
+                ASSERT_TRUE(WorkedPastThePause(typing));
+                if (!wheel.atPause.empty()) {
+                    ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+                    Settle();
+                }
+                EXPECT_EQ(SearchesSince(mark), wheel.atPause) << "at the pause";
+                EXPECT_EQ(spin->GetTextValue().utf8_string(), wheel.typed) << "at the pause";
+            }
+            typedTexts = texts.Take();
+            const DrawnTexts drawn(spin);
+            ASSERT_TRUE(guitest::TurnWheel(wheel.notch));
+            const long notched = typing.Time();
+            // The field handles the notch as it gets it: a field left as typed
+            // never got it.
+            ASSERT_NE(spin->GetTextValue().utf8_string(), wheel.typed)
+                << "the notch did not reach the field: " << hand.Where();
+            ASSERT_TRUE(StudioShownSearchedSince(mark, 1));
+            Settle();
+            ASSERT_TRUE(guitest::WaitFor([&] { return drawn.Last() == spin->GetTextValue().utf8_string(); }))
+                << "the field never drew \"" << spin->GetTextValue() << "\"";
+            drawnTexts = drawn.Texts();
+            if (wheel.pause || notched < CSettingRequest::kTypingPause.count())
+                break;
+            ASSERT_LT(attempt, kNotchTries)
+                << "the notch never came within the pause, last " << notched << " ms after the typing began";
+        }
+        EXPECT_EQ(spin->GetTextValue().utf8_string(), std::to_string(wheel.shown));
+        EXPECT_EQ(spin->GetValue(), wheel.shown);
+        EXPECT_EQ(SearchesSince(mark), wheel.searches);
+        EXPECT_EQ(notAmong(typedTexts, userTexts), std::vector<std::string>())
+            << "before the notch the field showed texts the user never typed: " << ::testing::PrintToString(typedTexts);
+        userTexts.push_back(std::to_string(wheel.shown));
+        EXPECT_EQ(notAmong(drawnTexts, userTexts), std::vector<std::string>())
+            << "the field drew texts the user neither typed nor stepped to: " << ::testing::PrintToString(drawnTexts);
     }
 }
 
