@@ -22,8 +22,9 @@
 // - A click on a unit's tab gives the tabs the focus before the page shows,
 //   never a control of that page; a page that such a click shows again
 //   gives the control the user left the focus on there the focus back,
-//   where it shows whole in the view (CTabClicks and CPageArea, which the
-//   main window holds).
+//   once the toolkit has laid the window out, where the view is back at
+//   the user's place and the control shows whole in it (CTabClicks and
+//   CPageArea, which the main window holds).
 // - The aux page's value column keeps the focus while its highlight moves.
 // - A control that takes the focus scrolls into its page's view, with the
 //   parts its page draws beside it; so does one whose part takes it, also a
