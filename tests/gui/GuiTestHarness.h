@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,10 @@ namespace guitest {
 std::string OtherScreen(const wxSize& wanted);
 // Where GTK shows widget on the screen, also where that lies off it.
 wxRect WidgetOnScreen(GtkWidget* widget);
+// Where the display has the pointer in top, a top-level window, as it told
+// the program (on a compositor, which tells no program where its window
+// lies, the only way to learn that); none while the pointer is not on it.
+std::optional<wxPoint> PointerInWindow(GtkWidget* top);
 
 // What of a page area's page and scroll bars shows otherwise than inSight
 // says, as GTK has them, each named and followed by "; "; the page in sight

@@ -214,6 +214,19 @@ wxRect WidgetOnScreen(GtkWidget* widget)
                   gtk_widget_get_allocated_height(widget));
 }
 
+std::optional<wxPoint> PointerInWindow(GtkWidget* top)
+{
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+    GdkWindow* window = gtk_widget_get_window(top);
+    if (!under || gdk_window_get_toplevel(under) != window)
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    gdk_window_get_device_position(window, pointer, &x, &y, nullptr);
+    return wxPoint(x, y);
+}
+
 std::string PageShowingFaults(wxWindow* area, wxWindow* page, bool inSight)
 {
     auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());

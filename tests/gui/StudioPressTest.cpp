@@ -798,34 +798,6 @@ TEST_F(ToolbarKeySearchTest, AStudioTypedOutsideTheRangeWaitsForTheFieldToBeLeft
     }
 }
 
-// The middle of the text area of spin on the screen: the left-most of its
-// own input windows, left of its buttons. None while the control is not on
-// the screen.
-std::optional<wxPoint> TextAreaOnScreen(wxSpinCtrl* spin)
-{
-    GtkWidget* widget = spin->GetHandle();
-    GdkWindow* text = nullptr;
-    int textX = 0;
-    for (GList* child = gdk_window_peek_children(gtk_widget_get_window(widget)); child; child = child->next) {
-        auto* window = static_cast<GdkWindow*>(child->data);
-        gpointer owner = nullptr;
-        gdk_window_get_user_data(window, &owner);
-        int x = 0;
-        int y = 0;
-        gdk_window_get_position(window, &x, &y);
-        if (owner == widget && gdk_window_is_visible(window) && (!text || x < textX)) {
-            text = window;
-            textX = x;
-        }
-    }
-    if (!text)
-        return std::nullopt;
-    int x = 0;
-    int y = 0;
-    gdk_window_get_origin(text, &x, &y);
-    return wxPoint(x + gdk_window_get_width(text) / 2, y + gdk_window_get_height(text) / 2);
-}
-
 // A notch of the wheel over the studio field steps from the studio typed
 // there, as the field's arrows and Up and Down do: a studio typed outside
 // the range, which applied nothing at the pause, is brought into the range

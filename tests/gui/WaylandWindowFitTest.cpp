@@ -102,20 +102,7 @@ protected:
         return place;
     }
 
-    // Where the compositor has the pointer in the whole window, as it told
-    // the program; none while the pointer is not on it.
-    std::optional<wxPoint> PointerInWindow() const
-    {
-        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
-        GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
-        GdkWindow* top = gtk_widget_get_window(Top());
-        if (!under || gdk_window_get_toplevel(under) != top)
-            return std::nullopt;
-        int x = 0;
-        int y = 0;
-        gdk_window_get_device_position(top, pointer, &x, &y, nullptr);
-        return wxPoint(x, y);
-    }
+    std::optional<wxPoint> PointerInWindow() const { return guitest::PointerInWindow(Top()); }
 
     // Where the whole window lies on the screen, which the compositor tells
     // no program: learnt from the pointer, taken off the window to the
