@@ -22,6 +22,7 @@
 #include <wx/scrolwin.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
 
 using namespace programtest;
 
@@ -235,6 +236,36 @@ protected:
         return focus ? Describe(focus) : "none";
     }
 
+    // Names each move of the focus by where it goes: onto the unit tabs,
+    // onto the first unit's page, in area, or the second's; elsewhere by
+    // the widget's kind.
+    guitest::FocusRecord::Namer PlacesOfTheFocus(wxScrolledWindow* area) const
+    {
+        return [this, area](GtkWidget* focus) -> std::string {
+            if (!focus)
+                return "none";
+            if (focus == Notebook()->GetHandle())
+                return "the unit tabs";
+            if (gtk_widget_is_ancestor(focus, area->GetHandle()))
+                return "the first page";
+            if (Notebook()->GetPageCount() > 1 && gtk_widget_is_ancestor(focus, Notebook()->GetPage(1)->GetHandle()))
+                return "the second page";
+            return G_OBJECT_TYPE_NAME(focus);
+        };
+    }
+
+    // Tab, stop by stop, until the focus lies on control; also through the
+    // stops that wxWidgets knows no window of (a list's button).
+    void TabTo(wxWindow* control)
+    {
+        for (int stops = 0; !HoldsTheFocus(control); ++stops) {
+            ASSERT_LT(stops, 80) << "Tab never reached " << Describe(control) << ", the focus is on " << FocusText();
+            Press(WXK_TAB);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Settle();
+    }
+
     // With the focus on control, on the first unit's page in area, a click
     // on the second unit's tab gives none of that page's controls the focus
     // and scrolls it nowhere; a click back on the first unit's tab shows
@@ -247,19 +278,7 @@ protected:
         const wxRect place = ScreenRect(control);
         // Every move of the focus, also one that rests on a control for a
         // moment only.
-        wxScrolledWindow* other = nullptr;
-        const guitest::FocusRecord record([&](GtkWidget* focus) -> std::string {
-            if (!focus)
-                return "none";
-            if (focus == Notebook()->GetHandle())
-                return "the unit tabs";
-            if (gtk_widget_is_ancestor(focus, area->GetHandle()))
-                return "the first page";
-            if (other && gtk_widget_is_ancestor(focus, other->GetHandle()))
-                return "the second page";
-            return G_OBJECT_TYPE_NAME(focus);
-        });
-        other = wxDynamicCast(Notebook()->GetPage(1), wxScrolledWindow);
+        const guitest::FocusRecord record(PlacesOfTheFocus(area));
         ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(1));
         Settle();
         EXPECT_EQ(record.Since(0), std::vector<std::string>{"the unit tabs"}) << "the focus's moves at the click away";
@@ -377,6 +396,19 @@ TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
     {
         SCOPED_TRACE("the focus on " + Describe(list) + ", there by a click on its button");
         ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, list, true));
+    }
+
+    // The aux page's column of values, one stop, whose highlighted field,
+    // a text, holds the focus.
+    wxWindow* sequence = DevicePage(0)->FindWindow(XRCID("IDC_AU_SEQUENCE"));
+    ASSERT_NE(sequence, nullptr) << "the first unit's page has no sequence field";
+    ASSERT_TRUE(IsSeen(sequence)) << "the first unit's page shows no aux page";
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    ASSERT_NO_FATAL_FAILURE(TabTo(sequence));
+    ASSERT_TRUE(IsWholeInView(area, sequence)) << Describe(sequence);
+    {
+        SCOPED_TRACE("the focus on the aux page's " + Describe(sequence) + ", there by Tab");
+        ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, sequence, true));
     }
 }
 
