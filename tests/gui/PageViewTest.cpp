@@ -412,6 +412,56 @@ TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
     }
 }
 
+// The first unit's page, in a window made smaller, scrolled by Tab to its
+// last stop, the aux page's reset button, and by the wheel to its far
+// corner, where the button shows whole; the window grows back while the
+// second unit's page shows, so that the view can no longer start where the
+// user left it. A click back on the first unit's tab shows the page as
+// near to that place as it scrolls now, and the tabs keep the focus,
+// though the button still shows whole: the user finds the page otherwise
+// than left.
+TEST_P(PageViewTest, AClickOnATabLeavesTheFocusOnTheTabsWhereThePlaceIsOutOfReach)
+{
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
+    wxWindow* last = DevicePage(0)->FindWindow(XRCID("IDC_AU_RESET"));
+    ASSERT_NE(last, nullptr);
+    const wxSize larger = Window()->GetSize();
+    const wxSize smaller = larger - wxSize(120, 80);
+    Window()->SetSize(smaller);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Window()->GetSize() == smaller; }))
+        << "the window stays " << RectText(Window()->GetRect());
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(TabTo(last));
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
+    GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(bars);
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Down));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, horizontal, guitest::Wheel::Right));
+    Settle();
+    ASSERT_TRUE(HoldsTheFocus(last)) << "the focus went to " << FocusText();
+    ASSERT_TRUE(IsWholeInView(area, last)) << Describe(last) << " does not show whole at the far corner";
+    const wxPoint place = area->GetViewStart();
+
+    const guitest::FocusRecord record(PlacesOfTheFocus(area));
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(1));
+    Settle();
+    EXPECT_EQ(record.Since(0), std::vector<std::string>{"the unit tabs"}) << "the focus's moves at the click away";
+    const size_t away = record.Changes();
+    Window()->SetSize(larger);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Window()->GetSize() == larger; }))
+        << "the window stays " << RectText(Window()->GetRect());
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(0));
+    Settle();
+    const wxPoint nearest(std::min(place.x, FarEnd(horizontal)), std::min(place.y, FarEnd(vertical)));
+    ASSERT_NE(PointText(nearest), PointText(place)) << "the larger window still scrolls to the place";
+    EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest)) << "the view start, in scroll units";
+    EXPECT_TRUE(IsWholeInView(area, last)) << Describe(last);
+    EXPECT_EQ(record.Since(away), std::vector<std::string>()) << "the focus's moves at the click back";
+    EXPECT_EQ(FocusText(), Describe(Notebook())) << "where the focus is";
+}
+
 // The first unit's page scrolled in the full view, by the wheel to its far
 // corner with the focus on the tabs, and by Tab to its last stop, which
 // the compact view hides: a switch to the compact view and back, made
