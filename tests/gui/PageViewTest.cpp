@@ -462,6 +462,42 @@ TEST_P(PageViewTest, AClickOnATabLeavesTheFocusOnTheTabsWhereThePlaceIsOutOfReac
     EXPECT_EQ(FocusText(), Describe(Notebook())) << "where the focus is";
 }
 
+// The focus on the first unit's page's first stop, which shows whole: a
+// click on the second unit's tab and back gives it the focus back; the
+// same click away, then Left, which shows the first unit's page by a key,
+// and Right, which leaves it by a key, make the page forget the control:
+// the click back leaves the focus on the tabs, as the keys did.
+TEST_P(PageViewTest, APageLeftByAKeyForgetsTheControlAClickLeftFocused)
+{
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
+    Press(WXK_TAB);
+    wxWindow* first = nullptr;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        first = wxWindow::FindFocus();
+        return first && area->IsDescendant(first);
+    })) << "Tab went to "
+        << FocusText();
+    {
+        SCOPED_TRACE("clicked away and back");
+        ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, first, true));
+    }
+
+    const guitest::FocusRecord record(PlacesOfTheFocus(area));
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(1));
+    Settle();
+    EXPECT_EQ(record.Since(0), std::vector<std::string>{"the unit tabs"}) << "the focus's moves at the click away";
+    const size_t away = record.Changes();
+    ASSERT_NO_FATAL_FAILURE(GoToTab(kByKey, 0));
+    Settle();
+    EXPECT_EQ(record.Since(away), std::vector<std::string>()) << "the focus's moves as Left showed the page";
+    ASSERT_NO_FATAL_FAILURE(GoToTab(kByKey, 1));
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(0));
+    Settle();
+    EXPECT_EQ(record.Since(away), std::vector<std::string>()) << "the focus's moves at Right and the click back";
+    EXPECT_EQ(FocusText(), Describe(Notebook())) << "where the focus is";
+}
+
 // The first unit's page scrolled in the full view, by the wheel to its far
 // corner with the focus on the tabs, and by Tab to its last stop, which
 // the compact view hides: a switch to the compact view and back, made
