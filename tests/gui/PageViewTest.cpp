@@ -10,10 +10,12 @@
 
 #include "FocusRecord.h"
 #include "controls/FocusExtentEvent.h"
+#include "controls/LightBar.h"
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include <wx/scrolwin.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 using namespace programtest;
@@ -496,6 +499,53 @@ TEST_P(PageViewTest, APageLeftByAKeyForgetsTheControlAClickLeftFocused)
     Settle();
     EXPECT_EQ(record.Since(away), std::vector<std::string>()) << "the focus's moves at Right and the click back";
     EXPECT_EQ(FocusText(), Describe(Notebook())) << "where the focus is";
+}
+
+// The focus on the first unit's page's first stop, the main light's spin
+// button: a press inside the notebook below its row of tabs, on what takes
+// no focus (the page's ground between controls, the main light's bar
+// beside the spin button), leaves the focus there and the view as it is.
+TEST_P(PageViewTest, APressOnThePageBelowTheTabsLeavesTheFocusWhereItIs)
+{
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
+    wxWindow* page = DevicePage(0);
+    wxWindow* spin = page->FindWindow(XRCID("IDC_SPIN_MAIN"));
+    wxWindow* bar = page->FindWindow(XRCID("IDC_MAIN_LIGHT"));
+    ASSERT_NE(spin, nullptr);
+    ASSERT_NE(dynamic_cast<CLightBar*>(bar), nullptr) << "the page has no main light bar";
+    // A point in view where no window of the page's lies over the page.
+    const wxRect view = ClientOnScreen(area);
+    std::optional<wxPoint> ground;
+    for (int y = view.y + 2; !ground && y < view.GetBottom(); y += 6) {
+        for (int x = view.x + 2; !ground && x < view.GetRight(); x += 6) {
+            if (wxFindWindowAtPoint(wxPoint(x, y)) == page)
+                ground = wxPoint(x, y);
+        }
+    }
+    ASSERT_TRUE(ground) << "the page's ground shows nowhere in view";
+    const wxRect barRect = ScreenRect(bar);
+    const struct {
+        const char* name;
+        wxPoint point;
+    } presses[] = {
+        {"the page's ground", *ground},
+        {"the main light's bar", barRect.GetPosition() + barRect.GetSize() / 2},
+    };
+    const wxPoint start = area->GetViewStart();
+    for (const auto& press : presses) {
+        SCOPED_TRACE(std::string("a press on ") + press.name + " at " + PointText(press.point));
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+        ASSERT_NO_FATAL_FAILURE(TabTo(spin));
+        const guitest::FocusRecord record(PlacesOfTheFocus(area));
+        wxUIActionSimulator().MouseMove(press.point);
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxGetMousePosition() == press.point; }));
+        ASSERT_TRUE(guitest::Click());
+        Settle();
+        EXPECT_EQ(record.Since(0), std::vector<std::string>()) << "the focus's moves";
+        EXPECT_TRUE(HoldsTheFocus(spin)) << "the focus went to " << FocusText();
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(start)) << "the view start, in scroll units";
+    }
 }
 
 // The first unit's page scrolled in the full view, by the wheel to its far
