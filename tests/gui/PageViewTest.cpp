@@ -2,10 +2,14 @@
 // screen smaller than a page: a page that the user scrolled, by the
 // keyboard or by the wheel, shows again as the user left it once its tab
 // comes back, whether the user went to another unit's tab and back by the
-// arrow keys or by clicks; and only the page in sight shows, with its
-// scroll bars, after the start, after tab switches and after a unit found
-// while another unit's page shows. The instantiation names the size of the
-// screen it needs; on any other screen its tests are skipped.
+// arrow keys or by clicks; a click back gives the control the user left
+// focused there the focus back only where the page shows as left, and a
+// page left by the keys forgets it; a press elsewhere in the notebook moves
+// no focus; a view switch brings the control with the focus into view; and
+// only the page in sight shows, with its scroll bars, after the start,
+// after tab switches and after a unit found while another unit's page
+// shows. The instantiation names the size of the screen it needs; on any
+// other screen its tests are skipped.
 #include "WindowFitFixture.h"
 
 #include "FocusRecord.h"
@@ -596,6 +600,55 @@ TEST_P(PageViewTest, AViewSwitchKeepsThePlaceWhereverItIsMade)
     {
         SCOPED_TRACE("scrolled by Tab to " + Describe(last));
         ASSERT_NO_FATAL_FAILURE(expectKeptEachWay());
+    }
+}
+
+// The focus on the power button, which both views show, far right on the
+// full view's page: there by Tab in the full view, then cut off by the
+// wheel down to the page's end; and there by Tab in the compact view, the
+// full view's place at the page's start, left of the button. Each switch
+// of the view by the mouse leaves the focus on the button, which comes
+// whole into view.
+TEST_P(PageViewTest, AViewSwitchBringsTheFocusedControlIntoView)
+{
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
+    wxWindow* power = DevicePage(0)->FindWindow(XRCID("IDC_POWER"));
+    ASSERT_NE(power, nullptr);
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
+    GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(bars);
+    const auto expectInViewEachWay = [&] {
+        const guitest::FocusRecord record(PlacesOfTheFocus(area));
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+            const std::string view = Window()->IsFullView() ? "full view" : "compact view";
+            EXPECT_TRUE(HoldsTheFocus(power)) << view << ": the focus went to " << FocusText();
+            EXPECT_TRUE(IsWholeInView(area, power))
+                << view << ": " << Describe(power) << ", the view at " << PointText(area->GetViewStart());
+        }
+        EXPECT_EQ(record.Since(0), std::vector<std::string>()) << "the focus's moves at the switches";
+    };
+
+    ASSERT_NO_FATAL_FAILURE(TabTo(power));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Down));
+    Settle();
+    ASSERT_FALSE(IsWholeInView(area, power)) << Describe(power) << " still shows whole";
+    {
+        SCOPED_TRACE("there by Tab in the full view, then the wheel down");
+        ASSERT_NO_FATAL_FAILURE(expectInViewEachWay());
+    }
+
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Up));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, horizontal, guitest::Wheel::Left));
+    Settle();
+    ASSERT_FALSE(IsWholeInView(area, power)) << Describe(power) << " shows whole at the page's start";
+    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+    ASSERT_NO_FATAL_FAILURE(TabTo(power));
+    {
+        SCOPED_TRACE("there by Tab in the compact view");
+        ASSERT_NO_FATAL_FAILURE(expectInViewEachWay());
     }
 }
 
