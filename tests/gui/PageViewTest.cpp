@@ -2,18 +2,24 @@
 // screen smaller than a page: a page that the user scrolled, by the
 // keyboard or by the wheel, shows again as the user left it once its tab
 // comes back, whether the user went to another unit's tab and back by the
-// arrow keys or by clicks; and only the page in sight shows, with its
-// scroll bars, after the start, after tab switches and after a unit found
-// while another unit's page shows. The instantiation names the size of the
-// screen it needs; on any other screen its tests are skipped.
+// arrow keys or by clicks; a click back gives the control the user left
+// focused there the focus back only where the page shows as left, and a
+// page left by the keys forgets it; a press elsewhere in the notebook moves
+// no focus; a view switch brings the control with the focus into view; and
+// only the page in sight shows, with its scroll bars, after the start,
+// after tab switches and after a unit found while another unit's page
+// shows. The instantiation names the size of the screen it needs; on any
+// other screen its tests are skipped.
 #include "WindowFitFixture.h"
 
 #include "FocusRecord.h"
 #include "controls/FocusExtentEvent.h"
+#include "controls/LightBar.h"
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +28,8 @@
 #include <wx/scrolwin.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
 
 using namespace programtest;
 
@@ -235,6 +243,36 @@ protected:
         return focus ? Describe(focus) : "none";
     }
 
+    // Names each move of the focus by where it goes: onto the unit tabs,
+    // onto the first unit's page, in area, or the second's; elsewhere by
+    // the widget's kind.
+    guitest::FocusRecord::Namer PlacesOfTheFocus(wxScrolledWindow* area) const
+    {
+        return [this, area](GtkWidget* focus) -> std::string {
+            if (!focus)
+                return "none";
+            if (focus == Notebook()->GetHandle())
+                return "the unit tabs";
+            if (gtk_widget_is_ancestor(focus, area->GetHandle()))
+                return "the first page";
+            if (Notebook()->GetPageCount() > 1 && gtk_widget_is_ancestor(focus, Notebook()->GetPage(1)->GetHandle()))
+                return "the second page";
+            return G_OBJECT_TYPE_NAME(focus);
+        };
+    }
+
+    // Tab, stop by stop, until the focus lies on control; also through the
+    // stops that wxWidgets knows no window of (a list's button).
+    void TabTo(wxWindow* control)
+    {
+        for (int stops = 0; !HoldsTheFocus(control); ++stops) {
+            ASSERT_LT(stops, 80) << "Tab never reached " << Describe(control) << ", the focus is on " << FocusText();
+            Press(WXK_TAB);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Settle();
+    }
+
     // With the focus on control, on the first unit's page in area, a click
     // on the second unit's tab gives none of that page's controls the focus
     // and scrolls it nowhere; a click back on the first unit's tab shows
@@ -247,19 +285,7 @@ protected:
         const wxRect place = ScreenRect(control);
         // Every move of the focus, also one that rests on a control for a
         // moment only.
-        wxScrolledWindow* other = nullptr;
-        const guitest::FocusRecord record([&](GtkWidget* focus) -> std::string {
-            if (!focus)
-                return "none";
-            if (focus == Notebook()->GetHandle())
-                return "the unit tabs";
-            if (gtk_widget_is_ancestor(focus, area->GetHandle()))
-                return "the first page";
-            if (other && gtk_widget_is_ancestor(focus, other->GetHandle()))
-                return "the second page";
-            return G_OBJECT_TYPE_NAME(focus);
-        });
-        other = wxDynamicCast(Notebook()->GetPage(1), wxScrolledWindow);
+        const guitest::FocusRecord record(PlacesOfTheFocus(area));
         ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(1));
         Settle();
         EXPECT_EQ(record.Since(0), std::vector<std::string>{"the unit tabs"}) << "the focus's moves at the click away";
@@ -378,6 +404,152 @@ TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
         SCOPED_TRACE("the focus on " + Describe(list) + ", there by a click on its button");
         ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, list, true));
     }
+
+    // The aux page's column of values, one stop, whose highlighted field,
+    // a text, holds the focus.
+    wxWindow* sequence = DevicePage(0)->FindWindow(XRCID("IDC_AU_SEQUENCE"));
+    ASSERT_NE(sequence, nullptr) << "the first unit's page has no sequence field";
+    ASSERT_TRUE(IsSeen(sequence)) << "the first unit's page shows no aux page";
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    ASSERT_NO_FATAL_FAILURE(TabTo(sequence));
+    ASSERT_TRUE(IsWholeInView(area, sequence)) << Describe(sequence);
+    {
+        SCOPED_TRACE("the focus on the aux page's " + Describe(sequence) + ", there by Tab");
+        ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, sequence, true));
+    }
+}
+
+// The first unit's page, in a window made smaller, scrolled by Tab to its
+// last stop, the aux page's reset button, and by the wheel to its far
+// corner, where the button shows whole; the window grows back while the
+// second unit's page shows, so that the view can no longer start where the
+// user left it. A click back on the first unit's tab shows the page as
+// near to that place as it scrolls now, and the tabs keep the focus,
+// though the button still shows whole: the user finds the page otherwise
+// than left.
+TEST_P(PageViewTest, AClickOnATabLeavesTheFocusOnTheTabsWhereThePlaceIsOutOfReach)
+{
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
+    wxWindow* last = DevicePage(0)->FindWindow(XRCID("IDC_AU_RESET"));
+    ASSERT_NE(last, nullptr);
+    const wxSize larger = Window()->GetSize();
+    const wxSize smaller = larger - wxSize(120, 80);
+    Window()->SetSize(smaller);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Window()->GetSize() == smaller; }))
+        << "the window stays " << RectText(Window()->GetRect());
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(TabTo(last));
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
+    GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(bars);
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Down));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, horizontal, guitest::Wheel::Right));
+    Settle();
+    ASSERT_TRUE(HoldsTheFocus(last)) << "the focus went to " << FocusText();
+    ASSERT_TRUE(IsWholeInView(area, last)) << Describe(last) << " does not show whole at the far corner";
+    const wxPoint place = area->GetViewStart();
+
+    const guitest::FocusRecord record(PlacesOfTheFocus(area));
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(1));
+    Settle();
+    EXPECT_EQ(record.Since(0), std::vector<std::string>{"the unit tabs"}) << "the focus's moves at the click away";
+    const size_t away = record.Changes();
+    Window()->SetSize(larger);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Window()->GetSize() == larger; }))
+        << "the window stays " << RectText(Window()->GetRect());
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(0));
+    Settle();
+    const wxPoint nearest(std::min(place.x, FarEnd(horizontal)), std::min(place.y, FarEnd(vertical)));
+    ASSERT_NE(PointText(nearest), PointText(place)) << "the larger window still scrolls to the place";
+    EXPECT_EQ(PointText(area->GetViewStart()), PointText(nearest)) << "the view start, in scroll units";
+    EXPECT_TRUE(IsWholeInView(area, last)) << Describe(last);
+    EXPECT_EQ(record.Since(away), std::vector<std::string>()) << "the focus's moves at the click back";
+    EXPECT_EQ(FocusText(), Describe(Notebook())) << "where the focus is";
+}
+
+// The focus on the first unit's page's first stop, which shows whole: a
+// click on the second unit's tab and back gives it the focus back; the
+// same click away, then Left, which shows the first unit's page by a key,
+// and Right, which leaves it by a key, make the page forget the control:
+// the click back leaves the focus on the tabs, as the keys did.
+TEST_P(PageViewTest, APageLeftByAKeyForgetsTheControlAClickLeftFocused)
+{
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
+    Press(WXK_TAB);
+    wxWindow* first = nullptr;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        first = wxWindow::FindFocus();
+        return first && area->IsDescendant(first);
+    })) << "Tab went to "
+        << FocusText();
+    {
+        SCOPED_TRACE("clicked away and back");
+        ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, first, true));
+    }
+
+    const guitest::FocusRecord record(PlacesOfTheFocus(area));
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(1));
+    Settle();
+    EXPECT_EQ(record.Since(0), std::vector<std::string>{"the unit tabs"}) << "the focus's moves at the click away";
+    const size_t away = record.Changes();
+    ASSERT_NO_FATAL_FAILURE(GoToTab(kByKey, 0));
+    Settle();
+    EXPECT_EQ(record.Since(away), std::vector<std::string>()) << "the focus's moves as Left showed the page";
+    ASSERT_NO_FATAL_FAILURE(GoToTab(kByKey, 1));
+    ASSERT_NO_FATAL_FAILURE(ClickOnUnitTab(0));
+    Settle();
+    EXPECT_EQ(record.Since(away), std::vector<std::string>()) << "the focus's moves at Right and the click back";
+    EXPECT_EQ(FocusText(), Describe(Notebook())) << "where the focus is";
+}
+
+// The focus on the first unit's page's first stop, the main light's spin
+// button: a press inside the notebook below its row of tabs, on what takes
+// no focus (the page's ground between controls, the main light's bar
+// beside the spin button), leaves the focus there and the view as it is.
+TEST_P(PageViewTest, APressOnThePageBelowTheTabsLeavesTheFocusWhereItIs)
+{
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
+    wxWindow* page = DevicePage(0);
+    wxWindow* spin = page->FindWindow(XRCID("IDC_SPIN_MAIN"));
+    wxWindow* bar = page->FindWindow(XRCID("IDC_MAIN_LIGHT"));
+    ASSERT_NE(spin, nullptr);
+    ASSERT_NE(dynamic_cast<CLightBar*>(bar), nullptr) << "the page has no main light bar";
+    // A point in view where no window of the page's lies over the page.
+    const wxRect view = ClientOnScreen(area);
+    std::optional<wxPoint> ground;
+    for (int y = view.y + 2; !ground && y < view.GetBottom(); y += 6) {
+        for (int x = view.x + 2; !ground && x < view.GetRight(); x += 6) {
+            if (wxFindWindowAtPoint(wxPoint(x, y)) == page)
+                ground = wxPoint(x, y);
+        }
+    }
+    ASSERT_TRUE(ground) << "the page's ground shows nowhere in view";
+    const wxRect barRect = ScreenRect(bar);
+    const struct {
+        const char* name;
+        wxPoint point;
+    } presses[] = {
+        {"the page's ground", *ground},
+        {"the main light's bar", barRect.GetPosition() + barRect.GetSize() / 2},
+    };
+    const wxPoint start = area->GetViewStart();
+    for (const auto& press : presses) {
+        SCOPED_TRACE(std::string("a press on ") + press.name + " at " + PointText(press.point));
+        ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+        ASSERT_NO_FATAL_FAILURE(TabTo(spin));
+        const guitest::FocusRecord record(PlacesOfTheFocus(area));
+        wxUIActionSimulator().MouseMove(press.point);
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxGetMousePosition() == press.point; }));
+        ASSERT_TRUE(guitest::Click());
+        Settle();
+        EXPECT_EQ(record.Since(0), std::vector<std::string>()) << "the focus's moves";
+        EXPECT_TRUE(HoldsTheFocus(spin)) << "the focus went to " << FocusText();
+        EXPECT_EQ(PointText(area->GetViewStart()), PointText(start)) << "the view start, in scroll units";
+    }
 }
 
 // The first unit's page scrolled in the full view, by the wheel to its far
@@ -428,6 +600,55 @@ TEST_P(PageViewTest, AViewSwitchKeepsThePlaceWhereverItIsMade)
     {
         SCOPED_TRACE("scrolled by Tab to " + Describe(last));
         ASSERT_NO_FATAL_FAILURE(expectKeptEachWay());
+    }
+}
+
+// The focus on the power button, which both views show, far right on the
+// full view's page: there by Tab in the full view, then cut off by the
+// wheel down to the page's end; and there by Tab in the compact view, the
+// full view's place at the page's start, left of the button. Each switch
+// of the view by the mouse leaves the focus on the button, which comes
+// whole into view.
+TEST_P(PageViewTest, AViewSwitchBringsTheFocusedControlIntoView)
+{
+    wxScrolledWindow* area = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
+    wxWindow* power = DevicePage(0)->FindWindow(XRCID("IDC_POWER"));
+    ASSERT_NE(power, nullptr);
+    auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
+    GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
+    GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(bars);
+    const auto expectInViewEachWay = [&] {
+        const guitest::FocusRecord record(PlacesOfTheFocus(area));
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+            const std::string view = Window()->IsFullView() ? "full view" : "compact view";
+            EXPECT_TRUE(HoldsTheFocus(power)) << view << ": the focus went to " << FocusText();
+            EXPECT_TRUE(IsWholeInView(area, power))
+                << view << ": " << Describe(power) << ", the view at " << PointText(area->GetViewStart());
+        }
+        EXPECT_EQ(record.Since(0), std::vector<std::string>()) << "the focus's moves at the switches";
+    };
+
+    ASSERT_NO_FATAL_FAILURE(TabTo(power));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Down));
+    Settle();
+    ASSERT_FALSE(IsWholeInView(area, power)) << Describe(power) << " still shows whole";
+    {
+        SCOPED_TRACE("there by Tab in the full view, then the wheel down");
+        ASSERT_NO_FATAL_FAILURE(expectInViewEachWay());
+    }
+
+    ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Up));
+    ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, horizontal, guitest::Wheel::Left));
+    Settle();
+    ASSERT_FALSE(IsWholeInView(area, power)) << Describe(power) << " shows whole at the page's start";
+    ASSERT_NO_FATAL_FAILURE(ClickTheViewSwitch());
+    ASSERT_NO_FATAL_FAILURE(TabTo(power));
+    {
+        SCOPED_TRACE("there by Tab in the compact view");
+        ASSERT_NO_FATAL_FAILURE(expectInViewEachWay());
     }
 }
 
