@@ -154,28 +154,25 @@ protected:
         }
     }
 
-    // Tab goes through the page's stops and off it; Shift+Tab comes back
-    // to the last, far down the page, which scrolls there.
+    // Tab to the page's last stop, far down the page, which scrolls there.
     void TabToTheLastStop(wxScrolledWindow* area, wxWindow*& last)
     {
-        last = nullptr;
-        for (int stops = 0;; ++stops) {
-            ASSERT_LT(stops, 80) << "the focus goes round inside the page";
-            wxWindow* before = wxWindow::FindFocus();
-            Press(WXK_TAB);
-            ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }));
-            wxWindow* focus = wxWindow::FindFocus();
-            if (!focus || !area->IsDescendant(focus))
-                break;
-            last = focus;
-        }
-        ASSERT_NE(last, nullptr) << "Tab never brought the focus onto the page";
-        Press(WXK_TAB, wxMOD_SHIFT);
-        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == last; }))
-            << "Shift+Tab went to " << FocusText();
+        ASSERT_NO_FATAL_FAILURE(programtest::TabToTheLastStop(
+            area, [this](int key, int modifiers) { Press(key, modifiers); }, last));
         Settle();
         ASSERT_GT(area->GetViewStart().y, 0) << "the last stop " << Describe(last) << " lies in the page's first view";
+    }
+
+    // Tab from the unit tabs to the page's first stop, first.
+    void TabToTheFirstStop(wxScrolledWindow* area, wxWindow*& first)
+    {
+        Press(WXK_TAB);
+        first = nullptr;
+        ASSERT_TRUE(guitest::WaitFor([&] {
+            first = wxWindow::FindFocus();
+            return first && area->IsDescendant(first);
+        })) << "Tab went to "
+            << FocusText();
     }
 
     // Whether control shows whole in area's view, with what its page draws
@@ -381,13 +378,8 @@ TEST_P(PageViewTest, AClickOnATabShowsThePageAsTheUserLeftItWithTheFocus)
     // The first stop, at the page's top, with the wheel then down at the
     // page's end.
     ASSERT_NO_FATAL_FAILURE(ClickUnitTab(0));
-    Press(WXK_TAB);
     wxWindow* first = nullptr;
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        first = wxWindow::FindFocus();
-        return first && area->IsDescendant(first);
-    })) << "Tab went to "
-        << FocusText();
+    ASSERT_NO_FATAL_FAILURE(TabToTheFirstStop(area, first));
     auto* bars = GTK_SCROLLED_WINDOW(area->GetHandle());
     GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(bars);
     ASSERT_NO_FATAL_FAILURE(WheelToTheEnd(area, vertical, guitest::Wheel::Down));
@@ -478,13 +470,8 @@ TEST_P(PageViewTest, APageLeftByAKeyForgetsTheControlAClickLeftFocused)
 {
     wxScrolledWindow* area = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartOnTheFirstPage(area));
-    Press(WXK_TAB);
     wxWindow* first = nullptr;
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        first = wxWindow::FindFocus();
-        return first && area->IsDescendant(first);
-    })) << "Tab went to "
-        << FocusText();
+    ASSERT_NO_FATAL_FAILURE(TabToTheFirstStop(area, first));
     {
         SCOPED_TRACE("clicked away and back");
         ASSERT_NO_FATAL_FAILURE(ExpectClickedAwayAndBack(area, first, true));

@@ -25,6 +25,7 @@
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
+#include <wx/weakref.h>
 
 #include "WindowFitFixture.h"
 #include "controls/FocusExtentEvent.h"
@@ -52,6 +53,9 @@ const int kLoadPerProcessor = 1;
 // How far the wheel goes before the view's edge cuts a control: more
 // notches than any page needs.
 const int kMostNotches = 200;
+// Counts of the wheel's notches, each begun anew where the window changed
+// its size meanwhile.
+const int kCounts = 3;
 // Tries at learning where the compositor has the window, each given this
 // long for the window to hear of the pointer.
 const int kProbes = 20;
@@ -174,27 +178,6 @@ protected:
         return focus ? Describe(focus) : "none";
     }
 
-    // Tab goes through the page's stops and off it; Shift+Tab comes back
-    // to the last, far down and right on the page, which scrolls there.
-    void TabToTheLastStop(wxScrolledWindow* area, wxWindow*& last)
-    {
-        last = nullptr;
-        for (int stops = 0;; ++stops) {
-            ASSERT_LT(stops, 80) << "the focus goes round inside the page";
-            wxWindow* before = wxWindow::FindFocus();
-            Press(WXK_TAB);
-            ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }));
-            wxWindow* focus = wxWindow::FindFocus();
-            if (!focus || !area->IsDescendant(focus))
-                break;
-            last = focus;
-        }
-        ASSERT_NE(last, nullptr) << "Tab never brought the focus onto the page";
-        Press(WXK_TAB, wxMOD_SHIFT);
-        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == last; }))
-            << "Shift+Tab went to " << FocusText();
-    }
-
     // How control, with what its page draws beside it, lies against the
     // view of area, as the toolkit shows them.
     static Showing HowItShows(wxScrolledWindow* area, wxWindow* control)
@@ -240,37 +223,59 @@ protected:
 
     // The fewest notches of the wheel, from the place where the focus
     // brought control into view, after which the view's edge cuts control,
-    // and after which it lies past that edge.
+    // and after which it lies past that edge; counted anew where the area
+    // lost its room meanwhile (a unit found again makes the window fit its
+    // pages).
     void CountNotches(wxScrolledWindow* area, wxWindow* control, int& toCut, int& toPast)
     {
-        toCut = 0;
-        toPast = 0;
-        ASSERT_NO_FATAL_FAILURE(FocusInView(area, control));
-        ASSERT_EQ(HowItShows(area, control), Showing::Whole) << Describe(control) << " did not scroll into view";
-        for (int notches = 1; toPast == 0; ++notches) {
-            ASSERT_LE(notches, kMostNotches) << "the wheel never took " << Describe(control) << " out of view";
-            ASSERT_GT(area->GetViewStart().x, 0)
-                << "the view is at the page's start and " << Describe(control) << " still shows";
-            ASSERT_NO_FATAL_FAILURE(TurnLeft(area, 1));
-            const Showing showing = HowItShows(area, control);
-            if (showing == Showing::Cut && toCut == 0)
-                toCut = notches;
-            if (showing == Showing::Past)
-                toPast = notches;
+        for (int count = 0; count < kCounts; ++count) {
+            toCut = 0;
+            toPast = 0;
+            ASSERT_NO_FATAL_FAILURE(SizeTheWindow(area));
+            ASSERT_NO_FATAL_FAILURE(FocusInView(area, control));
+            ASSERT_EQ(HowItShows(area, control), Showing::Whole) << Describe(control) << " did not scroll into view";
+            for (int notches = 1; toPast == 0 && HasTheRoom(area); ++notches) {
+                ASSERT_LE(notches, kMostNotches) << "the wheel never took " << Describe(control) << " out of view";
+                ASSERT_GT(area->GetViewStart().x, 0)
+                    << "the view is at the page's start and " << Describe(control) << " still shows";
+                ASSERT_NO_FATAL_FAILURE(TurnLeft(area, 1));
+                const Showing showing = HowItShows(area, control);
+                if (showing == Showing::Cut && toCut == 0)
+                    toCut = notches;
+                if (showing == Showing::Past)
+                    toPast = notches;
+            }
+            if (HasTheRoom(area)) {
+                ASSERT_GT(toCut, 0) << "no notch cut " << Describe(control) << " before it went past the view's edge";
+                return;
+            }
         }
-        ASSERT_GT(toCut, 0) << "no notch cut " << Describe(control) << " before it went past the view's edge";
+        FAIL() << "the first page's area never kept its room while the notches were counted";
     }
 
-    // The window as large as the user made it: the program fits it anew
-    // where a page asks for more room, which a size that the test set
-    // rather than the user does not hold against.
-    void SizeTheWindow()
+    // The window as large as the user made it, so that the first page's
+    // area has the room it had at first: the program fits the window anew
+    // where a unit is found again, or a page
+    // asks for more room, which a size that the test set rather than the
+    // user does not hold against, and the compositor may size it without
+    // the window's own size telling. The size asked a pixel off first, so
+    // that it is asked anew.
+    void SizeTheWindow(wxScrolledWindow* area)
     {
-        if (Window()->GetSize() != kWindow) {
+        for (int tries = 0; tries < 3 && (tries == 0 || !HasTheRoom(area)); ++tries) {
+            Window()->SetSize(kWindow + wxSize(1, 0));
             Window()->SetSize(kWindow);
             Settle();
         }
         ASSERT_TRUE(FindTheWindow());
+    }
+
+    // Whether the first page's area has the room it had as the test sized
+    // the window, and every unit is there.
+    bool HasTheRoom(wxScrolledWindow* area) const
+    {
+        return Notebook()->GetPageCount() == static_cast<size_t>(kUnits) && Area(0) == area &&
+               (m_room == wxDefaultSize || area->GetSize() == m_room);
     }
 
     // The focus on control, the view turned notches to the left, so that
@@ -278,34 +283,41 @@ protected:
     // the first's: the focus moves once, onto the tabs, at the click away,
     // and at the click back once onto control where it shows whole, else
     // not at all; the view stays where it was. Judged only where the
-    // window kept its size meanwhile.
+    // area had its room throughout.
     void ClickAwayAndBack(wxScrolledWindow* area, wxWindow* control, int notches, Showing showing, bool& judged)
     {
         judged = false;
-        ASSERT_NO_FATAL_FAILURE(SizeTheWindow());
+        if (!HasTheRoom(area)) {
+            ASSERT_NO_FATAL_FAILURE(SizeTheWindow(area));
+        }
+        if (!HasTheRoom(area))
+            return;
+        ASSERT_TRUE(FindTheWindow());
         ASSERT_NO_FATAL_FAILURE(FocusInView(area, control));
         ASSERT_NO_FATAL_FAILURE(TurnLeft(area, notches));
         ASSERT_EQ(HowItShows(area, control), showing) << "after " << notches << " notches";
         const bool back = showing == Showing::Whole;
         const wxPoint start = area->GetViewStart();
-        const wxSize size = Window()->GetSize();
+        // The first unit may be lost under the load, its page going.
+        const wxWeakRef<wxWindow> held(control);
+        const wxWeakRef<wxWindow> page(area);
         const guitest::FocusRecord record([&](GtkWidget* focus) -> std::string {
             if (!focus)
                 return "none";
             if (focus == Notebook()->GetHandle())
                 return "the unit tabs";
-            if (focus == control->GetHandle() || gtk_widget_is_ancestor(focus, control->GetHandle()))
+            if (held && (focus == held->GetHandle() || gtk_widget_is_ancestor(focus, held->GetHandle())))
                 return "the control left";
-            if (gtk_widget_is_ancestor(focus, area->GetHandle()))
+            if (page && gtk_widget_is_ancestor(focus, page->GetHandle()))
                 return "another control of the first page";
             return G_OBJECT_TYPE_NAME(focus);
         });
         ASSERT_NO_FATAL_FAILURE(ClickTab(1));
         ASSERT_NO_FATAL_FAILURE(ClickTab(0));
         if (back)
-            guitest::WaitFor([&] { return Focused(control) || Window()->GetSize() != size; });
+            guitest::WaitFor([&] { return !HasTheRoom(area) || Focused(control); });
         Settle();
-        if (Window()->GetSize() != size)
+        if (!HasTheRoom(area))
             return;
         judged = true;
         const std::vector<std::string> moves = back ? std::vector<std::string>{"the unit tabs", "the control left"}
@@ -318,6 +330,8 @@ protected:
     Hand m_hand;
     // What to add to where the toolkit has a place for the display.
     wxPoint m_offset;
+    // The first page's area as the test sized the window.
+    wxSize m_room = wxDefaultSize;
 };
 
 std::vector<std::string> TwentyUnits()
@@ -338,13 +352,16 @@ TEST_P(TabClickFocusTest, TheFocusComesBackOnlyToAControlLeftWholeInView)
     // panel takes room that the toolkit does not know of, so that the
     // page's bars show on the screen; the kiosk shell keeps its window as
     // large as the screen.
-    ASSERT_NO_FATAL_FAILURE(SizeTheWindow());
-    ASSERT_NO_FATAL_FAILURE(ClickTab(0));
-    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(Notebook()); })) << "the click left the focus on " << FocusText();
     wxScrolledWindow* area = Area(0);
     ASSERT_NE(area, nullptr);
+    ASSERT_NO_FATAL_FAILURE(SizeTheWindow(area));
+    ASSERT_NO_FATAL_FAILURE(ClickTab(0));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Focused(Notebook()); })) << "the click left the focus on " << FocusText();
+    Settle();
+    m_room = area->GetSize();
     wxWindow* last = nullptr;
-    ASSERT_NO_FATAL_FAILURE(TabToTheLastStop(area, last));
+    ASSERT_NO_FATAL_FAILURE(TabToTheLastStop(
+        area, [this](int key, int modifiers) { Press(key, modifiers); }, last));
     Settle();
     ASSERT_EQ(HowItShows(area, last), Showing::Whole) << Describe(last) << " did not scroll into view";
 
@@ -364,7 +381,8 @@ TEST_P(TabClickFocusTest, TheFocusComesBackOnlyToAControlLeftWholeInView)
         int judged = 0;
         for (int round = 1; judged < kRounds; ++round) {
             SCOPED_TRACE(Describe(last) + std::string(" ") + Name(place.showing) + ", round " + std::to_string(round));
-            ASSERT_LE(round, 2 * kRounds) << "the window changed its size in most rounds";
+            ASSERT_LE(round, 2 * kRounds) << "the first page's area changed its size, or a unit went, in most rounds";
+            ASSERT_EQ(Area(0), area) << "the first unit was lost, its page gone";
             bool kept = false;
             ASSERT_NO_FATAL_FAILURE(ClickAwayAndBack(area, last, place.notches, place.showing, kept));
             judged += kept ? 1 : 0;

@@ -201,6 +201,26 @@ std::vector<wxWindow*> CollectSeen(wxWindow* parent)
     return seen;
 }
 
+void TabToTheLastStop(wxScrolledWindow* area, const std::function<void(int key, int modifiers)>& press, wxWindow*& last)
+{
+    last = nullptr;
+    for (int stops = 0;; ++stops) {
+        ASSERT_LT(stops, 80) << "the focus goes round inside the page";
+        wxWindow* before = wxWindow::FindFocus();
+        press(WXK_TAB, wxMOD_NONE);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() != before; }));
+        wxWindow* focus = wxWindow::FindFocus();
+        if (!focus || !area->IsDescendant(focus))
+            break;
+        last = focus;
+    }
+    ASSERT_NE(last, nullptr) << "Tab never brought the focus onto the page";
+    press(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == last; }))
+        << "Shift+Tab went to " << (wxWindow::FindFocus() ? Describe(wxWindow::FindFocus()) : "none");
+}
+
 std::vector<wxNotebook*> ShownSettingBooks(wxWindow* page)
 {
     std::vector<wxNotebook*> books;

@@ -60,6 +60,11 @@ std::string RectText(const wxRect& rect);
 std::vector<wxWindow*> CollectSeen(wxWindow* parent);
 // The setting notebooks of a device page, where it shows them.
 std::vector<wxNotebook*> ShownSettingBooks(wxWindow* page);
+// Tab, struck by press, goes through the stops of the page in area and
+// off it; Shift+Tab comes back to the last (last), far down the page,
+// which scrolls there. The stops are those wxWidgets knows.
+void TabToTheLastStop(wxScrolledWindow* area, const std::function<void(int key, int modifiers)>& press,
+                      wxWindow*& last);
 
 // What is wrong with the scroll bars of a page area whose page needs the
 // room need; empty where nothing is. Where the page fits the area, it shows
