@@ -156,9 +156,8 @@ void CPageArea::GiveFocusBack()
     // Only where the page still shows, its view is back where the user left
     // it, and the focus still on the tabs, which the click gave it to.
     wxWindow* holder = m_holderLeft.get();
-    const auto* book = wxDynamicCast(GetParent(), wxBookCtrlBase);
-    if (!holder || !m_focusLeft || !m_page || !m_page->IsShown() || !book || book->GetCurrentPage() != this ||
-        GetViewStart() != m_place || HoldsNativeFocus(this) || !HoldsNativeFocus(GetParent()))
+    if (!holder || !m_focusLeft || !m_page || !m_page->IsShown() || !IsBooksSelection() || GetViewStart() != m_place ||
+        HoldsNativeFocus(this) || !HoldsNativeFocus(GetParent()))
         return;
     // Given the focus, a control that does not show whole would scroll the
     // view, which the user left as it is.
@@ -178,10 +177,15 @@ void CPageArea::SetFocus()
         wxScrolledWindow::SetFocus();
 }
 
-bool CPageArea::SendIdleEvents(wxIdleEvent& event)
+bool CPageArea::IsBooksSelection() const
 {
     const auto* book = wxDynamicCast(GetParent(), wxBookCtrlBase);
-    if (book && book->GetCurrentPage() != this)
+    return !book || book->GetCurrentPage() == this;
+}
+
+bool CPageArea::SendIdleEvents(wxIdleEvent& event)
+{
+    if (!IsBooksSelection())
         return false;
     return wxScrolledWindow::SendIdleEvents(event);
 }

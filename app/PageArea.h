@@ -79,6 +79,8 @@ private:
     // The area came on the screen or left it.
     void OnScreen(bool onScreen);
     void OnChildFocus(wxChildFocusEvent& event);
+    // Whether the notebook holding the area shows it; true outside one.
+    bool IsBooksSelection() const;
     // The page shown by a click stands at its view: the control noted
     // takes the focus back where the rules allow.
     void GiveFocusBack();

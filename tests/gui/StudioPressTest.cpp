@@ -441,13 +441,20 @@ protected:
     }
 };
 
-// Every text the studio field shows, as the toolkit changes it, for as long
-// as this lives.
+// Every text the studio field shows, for as long as this lives: each text
+// the toolkit sets there, or each it draws, once in a row, which is what a
+// user sees of it: a notch of the wheel sets the studio it takes in and
+// then the one it steps to, within one event, and only the second is ever
+// drawn.
 class FieldTexts {
 public:
-    explicit FieldTexts(wxSpinCtrl* field) : m_field(field)
+    enum class Seen { Set, Drawn };
+
+    explicit FieldTexts(wxSpinCtrl* field, Seen seen = Seen::Set) : m_field(field)
     {
-        m_handler = g_signal_connect(field->GetHandle(), "changed", G_CALLBACK(&FieldTexts::OnChanged), this);
+        GtkWidget* widget = field->GetHandle();
+        m_handler = seen == Seen::Set ? g_signal_connect(widget, "changed", G_CALLBACK(&FieldTexts::OnChanged), this)
+                                      : g_signal_connect(widget, "draw", G_CALLBACK(&FieldTexts::OnDraw), this);
     }
     FieldTexts(const FieldTexts&) = delete;
     FieldTexts& operator=(const FieldTexts&) = delete;
@@ -455,6 +462,8 @@ public:
 
     // The texts shown since the last call.
     std::vector<std::string> Take() { return std::exchange(m_texts, {}); }
+    // The last text shown, empty before any.
+    std::string Last() const { return m_texts.empty() ? std::string() : m_texts.back(); }
 
 private:
     static void OnChanged(GtkEditable* editable, gpointer data)
@@ -462,35 +471,12 @@ private:
         static_cast<FieldTexts*>(data)->m_texts.push_back(gtk_entry_get_text(GTK_ENTRY(editable)));
     }
 
-    wxSpinCtrl* m_field;
-    gulong m_handler = 0;
-    std::vector<std::string> m_texts;
-};
-
-// The texts the studio field draws, each once in a row, for as long as
-// this lives: what a user sees of it. A notch of the wheel writes the
-// studio it takes in and then the one it steps to, within one event: only
-// the second is ever drawn.
-class DrawnTexts {
-public:
-    explicit DrawnTexts(wxSpinCtrl* field) : m_field(field)
-    {
-        m_handler = g_signal_connect(field->GetHandle(), "draw", G_CALLBACK(&DrawnTexts::OnDraw), this);
-    }
-    DrawnTexts(const DrawnTexts&) = delete;
-    DrawnTexts& operator=(const DrawnTexts&) = delete;
-    ~DrawnTexts() { g_signal_handler_disconnect(m_field->GetHandle(), m_handler); }
-
-    const std::vector<std::string>& Texts() const { return m_texts; }
-    std::string Last() const { return m_texts.empty() ? std::string() : m_texts.back(); }
-
-private:
     static gboolean OnDraw(GtkWidget* widget, cairo_t*, gpointer data)
     {
-        auto* drawn = static_cast<DrawnTexts*>(data);
+        auto* texts = static_cast<FieldTexts*>(data);
         const std::string text = gtk_entry_get_text(GTK_ENTRY(widget));
-        if (drawn->m_texts.empty() || drawn->m_texts.back() != text)
-            drawn->m_texts.push_back(text);
+        if (texts->m_texts.empty() || texts->m_texts.back() != text)
+            texts->m_texts.push_back(text);
         return FALSE;
     }
 
@@ -877,7 +863,7 @@ TEST_F(ToolbarKeySearchTest, TheWheelStepsFromTheStudioTyped)
                 EXPECT_EQ(spin->GetTextValue().utf8_string(), wheel.typed) << "at the pause";
             }
             typedTexts = texts.Take();
-            const DrawnTexts drawn(spin);
+            FieldTexts drawn(spin, FieldTexts::Seen::Drawn);
             ASSERT_TRUE(guitest::TurnWheel(wheel.notch));
             const long notched = typing.Time();
             // The field handles the notch as it gets it: a field left as typed
@@ -888,7 +874,7 @@ TEST_F(ToolbarKeySearchTest, TheWheelStepsFromTheStudioTyped)
             Settle();
             ASSERT_TRUE(guitest::WaitFor([&] { return drawn.Last() == spin->GetTextValue().utf8_string(); }))
                 << "the field never drew \"" << spin->GetTextValue() << "\"";
-            drawnTexts = drawn.Texts();
+            drawnTexts = drawn.Take();
             if (wheel.pause || notched < CSettingRequest::kTypingPause.count())
                 break;
             ASSERT_LT(attempt, kNotchTries)

@@ -101,10 +101,6 @@ protected:
 
     GtkWidget* Top() const { return Window()->GetHandle(); }
 
-    // Where the toolkit has widget on the screen of its display: on X the
-    // screen itself, on the compositor the window's own corner.
-    static wxRect ToolkitRect(GtkWidget* widget) { return guitest::WidgetOnScreen(widget); }
-
     std::optional<wxPoint> PointerInWindow() const { return guitest::PointerInWindow(Top()); }
 
     // Learns how the toolkit's places map onto the display that the hand
@@ -132,7 +128,7 @@ protected:
                 continue;
             m_hand.MoveTo(middle + step);
             if (guitest::WaitFor([&] { return PointerInWindow() == *inside + step; }, kProbeMs)) {
-                m_offset = middle - (ToolkitRect(Top()).GetPosition() + *inside);
+                m_offset = middle - (guitest::WidgetOnScreen(Top()).GetPosition() + *inside);
                 return ::testing::AssertionSuccess();
             }
         }
@@ -143,16 +139,11 @@ protected:
     // the program has it there.
     ::testing::AssertionResult PointAt(GtkWidget* widget)
     {
-        const wxRect rect = ToolkitRect(widget);
+        const wxRect rect = guitest::WidgetOnScreen(widget);
         const wxPoint middle = rect.GetPosition() + rect.GetSize() / 2;
         m_hand.MoveTo(middle + m_offset);
-        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
-        if (guitest::WaitFor([&] {
-                int x = 0;
-                int y = 0;
-                gdk_window_get_device_position(gtk_widget_get_window(Top()), pointer, &x, &y, nullptr);
-                return ToolkitRect(Top()).GetPosition() + wxPoint(x, y) == middle;
-            }))
+        if (guitest::WaitFor(
+                [&] { return PointerInWindow() == middle - guitest::WidgetOnScreen(Top()).GetPosition(); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "the program never had the pointer at " << PointText(middle) << "; " << m_hand.Where();
@@ -328,7 +319,9 @@ protected:
     }
 
     Hand m_hand;
-    // What to add to where the toolkit has a place for the display.
+    // What to add to where the toolkit has a place on the screen (on X the
+    // screen itself, on the compositor the window's own corner) for the
+    // display that the hand works.
     wxPoint m_offset;
     // The first page's area as the test sized the window.
     wxSize m_room = wxDefaultSize;
